@@ -1,0 +1,59 @@
+#include "TForm4.h"
+
+#include "WelcomePicture.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+TForm4::TForm4(QWidget *owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setAccessibleName(QStringLiteral("Mealvane"));
+    setFixedSize(480, 300);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm4::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int band = 34;
+    const QRect top(0, 0, width(), band);
+    const QRect bottom(0, height() - band, width(), band);
+    const QRect middle(0, band, width(), height() - 2 * band);
+
+    QLinearGradient sky(middle.topLeft(), middle.bottomLeft());
+    sky.setColorAt(0, QColor(0xf7, 0xfb, 0xff));
+    sky.setColorAt(1, QColor(0xc4, 0xd9, 0xf0));
+    p.fillRect(middle, sky);
+    WelcomePicture::paintTable(p, middle.adjusted(150, 40, -20, -10));
+
+    QFont name = font();
+    name.setPixelSize(58);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(QColor(0, 0, 0, 60));
+    p.drawText(middle.adjusted(23, 3, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Mealvane"));
+    p.setPen(QColor(0x1d, 0x4f, 0x86));
+    p.drawText(middle.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Mealvane"));
+
+    QLinearGradient blue(0, 0, width(), 0);
+    blue.setColorAt(0, QColor(0x2b, 0x5d, 0x99));
+    blue.setColorAt(1, QColor(0x3f, 0x7c, 0xc0));
+    p.fillRect(top, blue);
+    p.fillRect(bottom, blue);
+    QFont small = font();
+    small.setPixelSize(14);
+    small.setBold(true);
+    p.setFont(small);
+    p.setPen(Qt::white);
+    p.drawText(top.adjusted(14, 0, -14, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Save time and get your life back !"));
+    p.drawText(bottom.adjusted(14, 0, -14, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Vesion 4.0 2006"));
+    p.setPen(QColor(0x24, 0x50, 0x7f));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
