@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>dddd d MMMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, as a QDateTime format in the language&apos;s order</extracomment>
+        <translation>dddd, d. MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no file can be written in %1 (%2)</source>
+        <translation>in %1 kann keine Datei geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the copy could not be started (%1)</source>
+        <translation>die Kopie konnte nicht begonnen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the copy could not be written (%1)</source>
+        <translation>die Kopie konnte nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>the copy did not read back whole, so it was removed</source>
+        <translation>die Kopie ließ sich nicht vollständig zurücklesen und wurde deshalb entfernt</translation>
+    </message>
+    <message>
+        <source>the copy could not be written to the disk</source>
+        <translation>die Kopie konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the copy could not be named %1</source>
+        <translation>die Kopie konnte nicht %1 genannt werden</translation>
+    </message>
+    <message>
+        <source>the book could not be read (%1)</source>
+        <translation>das Buch konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>damaged: it is cut short</source>
+        <translation>beschädigt: sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the backup could not be copied beside the book (is the disk full?)</source>
+        <translation>die Sicherung konnte nicht neben das Buch kopiert werden (ist der Datenträger voll?)</translation>
+    </message>
+    <message>
+        <source>the book as it is could not be kept as %1</source>
+        <translation>das Buch in seinem jetzigen Stand konnte nicht als %1 aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>the book could not be replaced (%1)</source>
+        <translation>das Buch konnte nicht ersetzt werden (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CheckedComboBox</name>
     <message>
         <source>&amp;Deselect all</source>
@@ -26,7 +94,7 @@
         <translation>Das eingebaute Skript %1 fehlt.</translation>
     </message>
     <message>
-        <source>'%1' already exists; it is left as it is.</source>
+        <source>&apos;%1&apos; already exists; it is left as it is.</source>
         <translation>„%1“ gibt es schon; es bleibt, wie es ist.</translation>
     </message>
     <message>
@@ -58,7 +126,7 @@
         <translation>es ist beschädigt</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is damaged: parts of it cannot be read.
+        <source>The recipe book &apos;%1&apos; is damaged: parts of it cannot be read.
 
 Mealvane opens it read-only, so that nothing more of it is lost: you can look at what can be read and print it, but nothing is saved to it.</source>
         <translation>Das Rezeptbuch „%1“ ist beschädigt: Teile davon sind nicht lesbar.
@@ -74,19 +142,19 @@ There is no backup of it.</source>
 Es gibt keine Sicherung davon.</translation>
     </message>
     <message>
-        <source>Could not find file '%1'. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
+        <source>Could not find file &apos;%1&apos;. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
         <translation>Die Datei „%1“ wurde nicht gefunden. Dort bewahrt Mealvane sein Rezeptbuch auf: Legen Sie Ihr Buch (oder eine Sicherung davon) dorthin und starten Sie Mealvane erneut.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
+        <source>The recipe book &apos;%1&apos; is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
         <translation>Das Rezeptbuch „%1“ ist eine leere Datei (0 Byte): Es enthält gar keine Rezepte. Kopieren Sie eine Sicherung Ihres Buchs an seine Stelle, oder verschieben Sie die leere Datei und starten Sie Mealvane erneut, um mit dem Startbuch zu beginnen.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be read: %2. Make it readable and start Mealvane again.</source>
+        <source>The recipe book &apos;%1&apos; cannot be read: %2. Make it readable and start Mealvane again.</source>
         <translation>Das Rezeptbuch „%1“ ist nicht lesbar: %2. Machen Sie es lesbar und starten Sie Mealvane erneut.</translation>
     </message>
     <message>
-        <source>'%1' is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
+        <source>&apos;%1&apos; is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
         <translation>„%1“ ist keine Datenbank, die Mealvane lesen kann: Sie ist kein Rezeptbuch, oder ihr Anfang ist beschädigt. Kopieren Sie eine Sicherung Ihres Buchs an ihre Stelle, oder verschieben Sie die Datei und starten Sie Mealvane erneut, um mit dem Startbuch zu beginnen.</translation>
     </message>
     <message>
@@ -94,7 +162,7 @@ Es gibt keine Sicherung davon.</translation>
         <translation>sein Aufbau ist diesem Mealvane unbekannt</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be changed by this Mealvane: %2.
+        <source>The recipe book &apos;%1&apos; cannot be changed by this Mealvane: %2.
 
 It is opened read-only, so that nothing the program that wrote it keeps is spoilt: you can look at it and print it, but nothing is saved. Use that program, or a later Mealvane, to change it.</source>
         <translation>Das Rezeptbuch „%1“ kann von diesem Mealvane nicht geändert werden: %2.
@@ -110,7 +178,7 @@ Es wird schreibgeschützt geöffnet, damit nichts verdorben wird, was das Progra
         <translation>die Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is read-only: %2.
+        <source>The recipe book &apos;%1&apos; is read-only: %2.
 
 You can look at everything and print it, but nothing you change can be saved. To change the book, close Mealvane, make %3 writable (or copy the book to a folder of your own) and start it again.</source>
         <translation>Das Rezeptbuch „%1“ ist schreibgeschützt: %2.
@@ -118,7 +186,7 @@ You can look at everything and print it, but nothing you change can be saved. To
 Sie können alles ansehen und drucken, aber Änderungen lassen sich nicht speichern. Um das Buch zu ändern, schließen Sie Mealvane, machen Sie %3 beschreibbar (oder kopieren Sie das Buch in einen eigenen Ordner) und starten Sie es erneut.</translation>
     </message>
     <message>
-        <source>the folder '%1'</source>
+        <source>the folder &apos;%1&apos;</source>
         <translation>den Ordner „%1“</translation>
     </message>
     <message>
@@ -126,11 +194,11 @@ Sie können alles ansehen und drucken, aber Änderungen lassen sich nicht speich
         <translation>die Datei</translation>
     </message>
     <message>
-        <source>The full check of the recipe book '%1' found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
+        <source>The full check of the recipe book &apos;%1&apos; found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
         <translation>Die vollständige Prüfung des Rezeptbuchs „%1“ hat es beschädigt gefunden: Teile davon oder der Verzeichnisse, die seine Zeilen finden, passen nicht zusammen.</translation>
     </message>
     <message>
-        <source>'%1' cannot be read at all: %2</source>
+        <source>&apos;%1&apos; cannot be read at all: %2</source>
         <translation>„%1“ ist gar nicht lesbar: %2</translation>
     </message>
     <message>
@@ -142,8 +210,24 @@ Sie können alles ansehen und drucken, aber Änderungen lassen sich nicht speich
         <translation>einige Zeilen der Tabelle %1</translation>
     </message>
     <message>
-        <source>Nothing of '%1' could be read.</source>
+        <source>Nothing of &apos;%1&apos; could be read.</source>
         <translation>Von „%1“ ließ sich nichts lesen.</translation>
+    </message>
+    <message>
+        <source>Cannot create &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>
+
+The last good backup is &apos;%1&apos;: to go back to it, choose File &gt; Restore from Backup....</source>
+        <translation>
+
+Die letzte gute Sicherung ist „%1“: Um zu ihr zurückzukehren, wählen Sie Datei &gt; Aus Sicherung wiederherstellen....</translation>
+    </message>
+    <message>
+        <source> Mealvane cannot show it: the recipes and lists it opens with are among what is lost.</source>
+        <translation> Mealvane kann es nicht anzeigen: Die Rezepte und Listen, mit denen es startet, gehören zum Verlorenen.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +235,17 @@ Sie können alles ansehen und drucken, aber Änderungen lassen sich nicht speich
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -195,7 +290,7 @@ Sie können alles ansehen und drucken, aber Änderungen lassen sich nicht speich
         <translation>  Zutat zum Rezept hinzufügen</translation>
     </message>
     <message>
-        <source>Select Ingredient and click "Add" button</source>
+        <source>Select Ingredient and click &quot;Add&quot; button</source>
         <translation>Zutat wählen und auf „Hinzufügen“ klicken</translation>
     </message>
     <message>
@@ -242,7 +337,7 @@ Ab jetzt hält Mealvane es schreibgeschützt, damit nichts mehr davon verloren g
         <translation>Rezeptbücher (*.mdb)</translation>
     </message>
     <message>
-        <source>Saved %1 recipes (%2 rows in all) into '%3'.</source>
+        <source>Saved %1 recipes (%2 rows in all) into &apos;%3&apos;.</source>
         <translation>%1 Rezepte (insgesamt %2 Zeilen) in „%3“ gespeichert.</translation>
     </message>
     <message>
@@ -252,7 +347,7 @@ Ab jetzt hält Mealvane es schreibgeschützt, damit nichts mehr davon verloren g
     <message>
         <source>
 
-To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as '%1'.</source>
+To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as &apos;%1&apos;.</source>
         <translation>
 
 Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei woanders ab und die neue an ihre Stelle als „%1“.</translation>
@@ -260,6 +355,41 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
     <message>
         <source>Nothing could be saved: %1</source>
         <translation>Es konnte nichts gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Save What Can Be Read</source>
+        <translation>Speichern, was lesbar ist</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Mealvane cannot read pictures of the kind &quot;%1&quot;. Choose a JPEG, bitmap or icon file.</source>
+        <translation>Bilder wie „%1“ kann Mealvane nicht lesen. Wählen Sie eine JPEG-, Bitmap- oder Symboldatei.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Mealvane can read, or it is damaged.</source>
+        <translation>„%1“ ist kein Bild, das Mealvane lesen kann, oder es ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilddatei (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Symbole (*.ico)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +412,17 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>MDB Files (*.mdb)</source>
+        <translation>MDB-Dateien (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
+        <translation>Rezeptdateien (*.html *.htm *.mmf *.mxp *.txt)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save as PDF...</source>
@@ -296,7 +437,7 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <source>Could not write "%1".</source>
+        <source>Could not write &quot;%1&quot;.</source>
         <translation>„%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
@@ -306,6 +447,21 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
     <message>
         <source>Page</source>
         <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeBin</name>
+    <message>
+        <source>The recipe to keep is no longer in the book.</source>
+        <translation>Das aufzubewahrende Rezept ist nicht mehr im Buch.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe is no longer kept.</source>
+        <translation>Dieses gelöschte Rezept wird nicht mehr aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe cannot be read back.</source>
+        <translation>Dieses gelöschte Rezept lässt sich nicht zurücklesen.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +489,77 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
     <message>
         <source>C&amp;uisine:</source>
         <translation>&amp;Küche:</translation>
+    </message>
+    <message>
+        <source>Preparation:</source>
+        <translation>Vorbereitung:</translation>
+    </message>
+    <message>
+        <source>Preparation in minutes</source>
+        <translation>Vorbereitung in Minuten</translation>
+    </message>
+    <message>
+        <source>Cooking:</source>
+        <translation>Garzeit:</translation>
+    </message>
+    <message>
+        <source>Cooking in minutes</source>
+        <translation>Garzeit in Minuten</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Total in minutes</source>
+        <translation>Gesamtzeit in Minuten</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImport</name>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 addresses had no recipe.</source>
+        <translation>%1 Rezepte importiert, %2 übersprungen (Namen schon im Buch), %3 Adressen ohne Rezept.</translation>
+    </message>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 files had no recipe.</source>
+        <translation>%1 Rezepte importiert, %2 übersprungen (Namen schon im Buch), %3 Dateien ohne Rezept.</translation>
+    </message>
+    <message>
+        <source>No recipe in: %1</source>
+        <translation>Kein Rezept in: %1</translation>
+    </message>
+    <message>
+        <source>These recipes could not be written, and nothing of them was kept: %1</source>
+        <translation>Diese Rezepte konnten nicht geschrieben werden, nichts von ihnen wurde behalten: %1</translation>
+    </message>
+    <message>
+        <source>These addresses could not be read: %1</source>
+        <translation>Diese Adressen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>These files could not be read: %1</source>
+        <translation>Diese Dateien konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>no ingredients or steps on the page</source>
+        <translation>keine Zutaten oder Arbeitsschritte auf der Seite</translation>
+    </message>
+    <message>
+        <source>it has more than %1 ingredient lines</source>
+        <translation>es hat mehr als %1 Zutatenzeilen</translation>
+    </message>
+    <message>
+        <source>its method is longer than %L1 characters</source>
+        <translation>seine Zubereitung ist länger als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep</source>
+        <translation>seine Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
 <context>
@@ -442,6 +669,146 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Page: %1%2</source>
+        <translation>Seite: %1%2</translation>
+    </message>
+    <message>
+        <source>Ingredients List Report</source>
+        <translation>Zutatenliste</translation>
+    </message>
+    <message>
+        <source>Ingredients List</source>
+        <translation>Zutatenliste</translation>
+    </message>
+    <message>
+        <source>Ingredients Description</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <translation>Garzeit</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time&apos;s name and its length</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Recipe Book</source>
+        <translation>Rezeptbuch</translation>
+    </message>
+    <message>
+        <source>Recipe %1</source>
+        <translation>Rezept %1</translation>
+    </message>
+    <message>
+        <source>Meal</source>
+        <translation>Gericht</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Rezeptart</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Rezept</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Ingredients</source>
+        <translation>Zutaten</translation>
+    </message>
+    <message>
+        <source>Shopping List Report</source>
+        <translation>Einkaufsliste</translation>
+    </message>
+    <message>
+        <source>Shopping List week %1 %2</source>
+        <translation>Einkaufsliste Woche %1 %2</translation>
+    </message>
+    <message>
+        <source> Shopping List for week:</source>
+        <translation> Einkaufsliste für Woche:</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Ingredients Needed</source>
+        <translation>Benötigte Zutaten</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>No Of Meals</source>
+        <translation>Gerichte</translation>
+    </message>
+    <message>
+        <source>Weekly Menu Report</source>
+        <translation>Wochenspeiseplan</translation>
+    </message>
+    <message>
+        <source>Weekly Menu week %1 %2</source>
+        <translation>Wochenspeiseplan Woche %1 %2</translation>
+    </message>
+    <message>
+        <source>   Menu for week:</source>
+        <translation>   Speiseplan für Woche:</translation>
+    </message>
+    <message>
+        <source>Menu for week %1 of %2, page %3</source>
+        <translation>Speiseplan für Woche %1 von %2, Seite %3</translation>
+    </message>
+    <message>
+        <source>continued on page %1</source>
+        <translation>weiter auf Seite %1</translation>
+    </message>
+    <message>
+        <source>Printed: %1 at %2</source>
+        <translation>Gedruckt: %1 um %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreview</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -502,6 +869,11 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
         <source>&amp;Restore</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, shortly, as a QDateTime format</extracomment>
+        <translation>ddd, d. MMM yyyy, HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Selectors</name>
@@ -519,13 +891,80 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
     </message>
 </context>
 <context>
+    <name>Sharing</name>
+    <message>
+        <source>%1 is not the address of a CalDAV server: give the address of the server, or of your calendars on it</source>
+        <translation>%1 ist nicht die Adresse eines CalDAV-Servers: Geben Sie die Adresse des Servers oder Ihrer Kalender darauf an</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: it begins with https:// or http://</source>
+        <translation>„%1“ ist keine Webadresse: Sie beginnt mit https:// oder http://</translation>
+    </message>
+    <message>
+        <source>%1 refused the user name or password: check them under File &gt; Sharing...</source>
+        <translation>%1 hat Benutzername oder Passwort abgelehnt: Prüfen Sie sie unter Datei &gt; Teilen...</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be trusted, so nothing was sent to it. Ask whoever keeps the server, or use its address with a trusted certificate.</source>
+        <translation>Dem Zertifikat von %1 konnte nicht vertraut werden, deshalb wurde nichts gesendet. Fragen Sie, wer den Server betreut, oder nutzen Sie seine Adresse mit einem vertrauenswürdigen Zertifikat.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Nothing was changed; try again later.</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet. Es wurde nichts geändert; versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>No connection to %1 (%2). Check the address and that the computer is online; nothing was changed.</source>
+        <translation>Keine Verbindung zu %1 (%2). Prüfen Sie die Adresse und ob der Computer online ist; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 failed to answer (%2). Nothing was changed here; try again later.</source>
+        <translation>%1 konnte nicht antworten (%2). Hier wurde nichts geändert; versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 does not let this user change %2.</source>
+        <translation>%1 erlaubt diesem Benutzer nicht, %2 zu ändern.</translation>
+    </message>
+    <message>
+        <source>An item on %1 was changed by a phone while it was being written. Share the week again.</source>
+        <translation>Ein Eintrag auf %1 wurde von einem Telefon geändert, während er geschrieben wurde. Teilen Sie die Woche noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 would not make the %2 &quot;%3&quot; (%4).</source>
+        <translation>%1 wollte %2 „%3“ nicht anlegen (%4).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server: choose another under File &gt; Sharing...</source>
+        <translation>Die Sammlung %1 ist nicht mehr auf dem Server: Wählen Sie unter Datei &gt; Teilen... eine andere.</translation>
+    </message>
+    <message>
+        <source>%1 would not take an item (%2).</source>
+        <translation>%1 wollte einen Eintrag nicht annehmen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 would not delete an item (%2).</source>
+        <translation>%1 wollte einen Eintrag nicht löschen (%2).</translation>
+    </message>
+    <message>
+        <source>no password is kept for it</source>
+        <translation>dafür ist kein Passwort hinterlegt</translation>
+    </message>
+    <message>
+        <source>the desktop has no secret store running (a keyring or a wallet)</source>
+        <translation>auf dem Desktop läuft kein Schlüsselspeicher (ein Schlüsselbund oder eine Brieftasche)</translation>
+    </message>
+    <message>
+        <source>the secret store was not opened</source>
+        <translation>der Schlüsselspeicher wurde nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>SharingDialog</name>
     <message>
         <source>Sharing</source>
         <translation>Teilen</translation>
     </message>
     <message>
-        <source>The week on the household's phones, through your CalDAV server</source>
+        <source>The week on the household&apos;s phones, through your CalDAV server</source>
         <translation>Die Woche auf den Handys des Haushalts, über Ihren CalDAV-Server</translation>
     </message>
     <message>
@@ -553,11 +992,11 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
         <translation>%1 erreicht: %2 Aufgabenlisten und %3 Kalender. Wählen Sie die zum Teilen, oder neue.</translation>
     </message>
     <message>
-        <source>New task list "Shopping"</source>
+        <source>New task list &quot;Shopping&quot;</source>
         <translation>Neue Aufgabenliste „Einkauf“</translation>
     </message>
     <message>
-        <source>New calendar "Meals"</source>
+        <source>New calendar &quot;Meals&quot;</source>
         <translation>Neuer Kalender „Mahlzeiten“</translation>
     </message>
     <message>
@@ -996,7 +1435,7 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <source>"%1" as "%2" (a recipe took its name since)</source>
+        <source>&quot;%1&quot; as &quot;%2&quot; (a recipe took its name since)</source>
         <translation>„%1“ als „%2“ (ein anderes Rezept trägt inzwischen diesen Namen)</translation>
     </message>
     <message>
@@ -1144,15 +1583,15 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Personen bei dieser Mahlzeit</translation>
     </message>
     <message>
-        <source>How many people eat "%1"? (Leave it blank for the household's %2.)</source>
+        <source>How many people eat &quot;%1&quot;? (Leave it blank for the household&apos;s %2.)</source>
         <translation>Wie viele Personen essen „%1“? (Leer lassen für die %2 des Haushalts.)</translation>
     </message>
     <message>
-        <source>"%1" is planned for the household's %2 people</source>
+        <source>&quot;%1&quot; is planned for the household&apos;s %2 people</source>
         <translation>„%1“ ist für die %2 Personen des Haushalts geplant</translation>
     </message>
     <message>
-        <source>"%1" is planned for %2 people</source>
+        <source>&quot;%1&quot; is planned for %2 people</source>
         <translation>„%1“ ist für %2 Personen geplant</translation>
     </message>
     <message>
@@ -1196,15 +1635,11 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Tag leeren: die zu leerenden Tage</translation>
     </message>
     <message>
-        <source>%1 needs a name of more than blanks.</source>
-        <translation>%1 braucht einen Namen, der nicht nur aus Leerzeichen besteht.</translation>
-    </message>
-    <message>
         <source>%1 can be at most 50 characters long.</source>
         <translation>%1 darf höchstens 50 Zeichen lang sein.</translation>
     </message>
     <message>
-        <source>A group's name</source>
+        <source>A group&apos;s name</source>
         <translation>Der Name einer Gruppe</translation>
     </message>
     <message>
@@ -1212,27 +1647,11 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Eine Rezeptart</translation>
     </message>
     <message>
-        <source>Ingredient group</source>
-        <translation>Zutatengruppe</translation>
-    </message>
-    <message>
-        <source>Recipe type</source>
-        <translation>Rezeptart</translation>
-    </message>
-    <message>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
     <message>
-        <source>Ingredient Group</source>
-        <translation>Zutatengruppe</translation>
-    </message>
-    <message>
-        <source>Recipe Type</source>
-        <translation>Rezeptart</translation>
-    </message>
-    <message>
-        <source>Ingredient group "%1" is now %2 of %3 on the way through the shop</source>
+        <source>Ingredient group &quot;%1&quot; is now %2 of %3 on the way through the shop</source>
         <translation>Zutatengruppe „%1“ kommt jetzt an %2. Stelle von %3 auf dem Weg durch den Laden</translation>
     </message>
     <message>
@@ -1244,15 +1663,15 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Immer im &amp;Haus</translation>
     </message>
     <message>
-        <source>Listed last on the shopping list, under "%1"</source>
+        <source>Listed last on the shopping list, under &quot;%1&quot;</source>
         <translation>Steht zuletzt auf der Einkaufsliste, unter „%1“</translation>
     </message>
     <message>
-        <source>"%1" is always at home: the shopping list puts it under "%2"</source>
+        <source>&quot;%1&quot; is always at home: the shopping list puts it under &quot;%2&quot;</source>
         <translation>„%1“ ist immer im Haus: Die Einkaufsliste führt es unter „%2“</translation>
     </message>
     <message>
-        <source>"%1" is bought like the rest</source>
+        <source>&quot;%1&quot; is bought like the rest</source>
         <translation>„%1“ wird wie alles andere eingekauft</translation>
     </message>
     <message>
@@ -1268,15 +1687,15 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Bezeichnung der Zutat:</translation>
     </message>
     <message>
-        <source>An ingredient needs a name; "%1" keeps its own.</source>
+        <source>An ingredient needs a name; &quot;%1&quot; keeps its own.</source>
         <translation>Eine Zutat braucht einen Namen; „%1“ behält seinen.</translation>
     </message>
     <message>
-        <source>An ingredient's name can be at most 50 characters long; "%1" keeps its own.</source>
+        <source>An ingredient&apos;s name can be at most 50 characters long; &quot;%1&quot; keeps its own.</source>
         <translation>Der Name einer Zutat darf höchstens 50 Zeichen lang sein; „%1“ behält seinen.</translation>
     </message>
     <message>
-        <source>Deleted the ingredient "%1"</source>
+        <source>Deleted the ingredient &quot;%1&quot;</source>
         <translation>Zutat „%1“ gelöscht</translation>
     </message>
     <message>
@@ -1385,7 +1804,7 @@ Mealvane schließen, ohne zu speichern?</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Details</translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -1424,11 +1843,11 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Foto unverändert übernommen: %1 x %2 Pixel (%3 MB)</translation>
     </message>
     <message>
-        <source>Clear the picture of "%1"?</source>
+        <source>Clear the picture of &quot;%1&quot;?</source>
         <translation>Das Bild von „%1“ entfernen?</translation>
     </message>
     <message>
-        <source>Clear Picture of "%1"</source>
+        <source>Clear Picture of &quot;%1&quot;</source>
         <translation>Bild von „%1“ entfernen</translation>
     </message>
     <message>
@@ -1436,7 +1855,7 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <source>Could not write the picture to "%1": %2</source>
+        <source>Could not write the picture to &quot;%1&quot;: %2</source>
         <translation>Das Bild konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
@@ -1452,7 +1871,7 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Ein Rezeptname darf höchstens %1 Zeichen lang sein.</translation>
     </message>
     <message>
-        <source>The recipe book already has a recipe named "%1".</source>
+        <source>The recipe book already has a recipe named &quot;%1&quot;.</source>
         <translation>Das Rezeptbuch hat bereits ein Rezept namens „%1“.</translation>
     </message>
     <message>
@@ -1460,7 +1879,7 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Neuen Rezeptnamen eingeben</translation>
     </message>
     <message>
-        <source>Saved the recipe "%1"</source>
+        <source>Saved the recipe &quot;%1&quot;</source>
         <translation>Rezept „%1“ gespeichert</translation>
     </message>
     <message>
@@ -1468,11 +1887,11 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Neues Rezept hinzufügen</translation>
     </message>
     <message>
-        <source>Deleted the recipe "%1"; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
+        <source>Deleted the recipe &quot;%1&quot;; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
         <translation>Rezept „%1“ gelöscht; Bearbeiten &gt; Rückgängig oder Datei &gt; Gelöschte Rezepte... holt es zurück</translation>
     </message>
     <message>
-        <source>The method of "%1" does not begin with ingredient lines.</source>
+        <source>The method of &quot;%1&quot; does not begin with ingredient lines.</source>
         <translation>Die Zubereitung von „%1“ beginnt nicht mit Zutatenzeilen.</translation>
     </message>
     <message>
@@ -1637,7 +2056,7 @@ Mealvane schließen, ohne zu speichern?</translation>
     </message>
     <message>
         <source>Add /Change</source>
-        <translation>Hinzufügen/Ändern</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1648,7 +2067,7 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>Woche teilen</translation>
     </message>
     <message>
-        <source>The list and the menu on the household's phones</source>
+        <source>The list and the menu on the household&apos;s phones</source>
         <translation>Die Liste und der Speiseplan auf den Handys des Haushalts</translation>
     </message>
     <message>
@@ -1708,11 +2127,11 @@ Mealvane schließen, ohne zu speichern?</translation>
         <translation>&amp;Mengen in:</translation>
     </message>
     <message>
-        <source>"%1" added to the shopping list of week %2</source>
+        <source>&quot;%1&quot; added to the shopping list of week %2</source>
         <translation>„%1“ zur Einkaufsliste der Woche %2 hinzugefügt</translation>
     </message>
     <message>
-        <source>"%1" changed in the shopping list of week %2</source>
+        <source>&quot;%1&quot; changed in the shopping list of week %2</source>
         <translation>„%1“ in der Einkaufsliste der Woche %2 geändert</translation>
     </message>
     <message>
@@ -1757,15 +2176,24 @@ Mealvane schließen, ohne zu speichern?</translation>
     </message>
     <message numerus="yes">
         <source>%n ingredient(s) belong to the %1 group. Deleting this Group will delete all these Ingredients. Continue?</source>
-        <translation><numerusform>%n Zutat gehört zur Gruppe %1. Wird die Gruppe gelöscht, wird auch diese Zutat gelöscht. Fortfahren?</numerusform><numerusform>%n Zutaten gehören zur Gruppe %1. Wird die Gruppe gelöscht, werden auch alle diese Zutaten gelöscht. Fortfahren?</numerusform></translation>
+        <translation>
+            <numerusform>%n Zutat gehört zur Gruppe %1. Wird die Gruppe gelöscht, wird auch diese Zutat gelöscht. Fortfahren?</numerusform>
+            <numerusform>%n Zutaten gehören zur Gruppe %1. Wird die Gruppe gelöscht, werden auch alle diese Zutaten gelöscht. Fortfahren?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n meal(s) exist in %1 category. Deleting of this Type will delete all these Meals. Continue?</source>
-        <translation><numerusform>%n Rezept gehört zur Art %1. Wird die Art gelöscht, wird auch dieses Rezept gelöscht. Fortfahren?</numerusform><numerusform>%n Rezepte gehören zur Art %1. Wird die Art gelöscht, werden auch alle diese Rezepte gelöscht. Fortfahren?</numerusform></translation>
+        <translation>
+            <numerusform>%n Rezept gehört zur Art %1. Wird die Art gelöscht, wird auch dieses Rezept gelöscht. Fortfahren?</numerusform>
+            <numerusform>%n Rezepte gehören zur Art %1. Wird die Art gelöscht, werden auch alle diese Rezepte gelöscht. Fortfahren?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 - ingredient is used in %n meal(s). Delete it from meals first!</source>
-        <translation><numerusform>%1 – die Zutat wird in %n Gericht verwendet. Entfernen Sie sie zuerst aus den Gerichten!</numerusform><numerusform>%1 – die Zutat wird in %n Gerichten verwendet. Entfernen Sie sie zuerst aus den Gerichten!</numerusform></translation>
+        <translation>
+            <numerusform>%1 – die Zutat wird in %n Gericht verwendet. Entfernen Sie sie zuerst aus den Gerichten!</numerusform>
+            <numerusform>%1 – die Zutat wird in %n Gerichten verwendet. Entfernen Sie sie zuerst aus den Gerichten!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Language</source>
@@ -1816,7 +2244,7 @@ Go on without a backup?</source>
 Ohne Sicherung fortfahren?</translation>
     </message>
     <message>
-        <source>Today's backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
+        <source>Today&apos;s backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
 
 Backups go to %2.</source>
         <translation>Die heutige Sicherung des Rezeptbuchs konnte nicht erstellt werden: %1. Das Buch selbst ist unverändert; Mealvane versucht es beim nächsten Start erneut.
@@ -1849,19 +2277,19 @@ Sicherungen kommen nach %2.</translation>
     </message>
     <message>
         <source>Pick-A-Time</source>
-        <translation>Mahlzeit auswürfeln</translation>
+        <translation>Zeit würfeln</translation>
     </message>
     <message>
         <source>Pick-A-Day</source>
-        <translation>Tag auswürfeln</translation>
+        <translation>Tag würfeln</translation>
     </message>
     <message>
         <source>Pick-A-Week</source>
-        <translation>Woche auswürfeln</translation>
+        <translation>Woche würfeln</translation>
     </message>
     <message>
         <source>Clear-A-Time</source>
-        <translation>Mahlzeit leeren</translation>
+        <translation>Zeit leeren</translation>
     </message>
     <message>
         <source>Clear-A-Day</source>
@@ -1873,7 +2301,7 @@ Sicherungen kommen nach %2.</translation>
     </message>
     <message>
         <source>Save Menu</source>
-        <translation>Speiseplan speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Eneter New Meal Type</source>
@@ -1893,7 +2321,7 @@ Sicherungen kommen nach %2.</translation>
     </message>
     <message>
         <source>Delete Current</source>
-        <translation>Markierte löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Recipe Types Editor</source>
@@ -1956,20 +2384,12 @@ Sicherungen kommen nach %2.</translation>
         <translation>Aufräumen...</translation>
     </message>
     <message>
-        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food's name.</source>
+        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food&apos;s name.</source>
         <translation>Jeder angekreuzte Eintrag wird mit dem zusammengeführt, den er meint: Seine Rezepte und Zeilen gehen auf diesen über, und der Eintrag wird entfernt. Ein Eintrag, der keinen anderen meint, erhält den Namen des Lebensmittels.</translation>
     </message>
     <message>
-        <source>MDB Files (*.mdb)</source>
-        <translation>MDB-Dateien (*.mdb)</translation>
-    </message>
-    <message>
-        <source>The import needs a folder of its own for a copy of the older file, and '%1' cannot be written. Nothing was imported.</source>
+        <source>The import needs a folder of its own for a copy of the older file, and &apos;%1&apos; cannot be written. Nothing was imported.</source>
         <translation>Der Import braucht einen eigenen Ordner für eine Kopie der älteren Datei, und in „%1“ kann nicht geschrieben werden. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
-        <translation>Rezeptdateien (*.html *.htm *.mmf *.mxp *.txt)</translation>
     </message>
     <message>
         <source>Change Name</source>
@@ -2004,7 +2424,7 @@ Sicherungen kommen nach %2.</translation>
         <translation>Rezept löschen</translation>
     </message>
     <message>
-        <source>Make the ingredient lines of "%1" from the %2 lines at the top of its method?%3</source>
+        <source>Make the ingredient lines of &quot;%1&quot; from the %2 lines at the top of its method?%3</source>
         <translation>Die Zutatenzeilen von „%1“ aus den %2 Zeilen am Anfang der Zubereitung erstellen?%3</translation>
     </message>
     <message>
@@ -2044,7 +2464,7 @@ Sicherungen kommen nach %2.</translation>
         <translation>Gefunden: %1 Rezepte</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store (%1), so sharing was not set up. Start the desktop's keyring or wallet and try again.</source>
+        <source>The password could not be kept in the desktop&apos;s secret store (%1), so sharing was not set up. Start the desktop&apos;s keyring or wallet and try again.</source>
         <translation>Das Passwort konnte nicht im Schlüsselbund des Desktops gespeichert werden (%1); das Teilen wurde nicht eingerichtet. Starten Sie den Schlüsselbund oder die Brieftasche des Desktops und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -2052,7 +2472,7 @@ Sicherungen kommen nach %2.</translation>
         <translation>Das Teilen ist noch nicht eingerichtet: Geben Sie Ihren CalDAV-Server und die Aufgabenliste an.</translation>
     </message>
     <message>
-        <source>The password for %1 was not found in the desktop's secret store (%2). Give it again under File &gt; Sharing...</source>
+        <source>The password for %1 was not found in the desktop&apos;s secret store (%2). Give it again under File &gt; Sharing...</source>
         <translation>Das Passwort für %1 wurde nicht im Schlüsselbund des Desktops gefunden (%2). Geben Sie es unter Datei &gt; Teilen... erneut ein.</translation>
     </message>
     <message>
@@ -2123,6 +2543,140 @@ Zusammenführen erstellt die Posten des Speiseplans neu und behält Ihre; Ersetz
         <source>Weeks are planned for %1 people; Update Shopping List adds up the amounts anew</source>
         <translation>Wochen werden für %1 Personen geplant; Einkaufsliste aktualisieren rechnet die Mengen neu zusammen</translation>
     </message>
+    <message>
+        <source>Calendar weeks begin on the language&apos;s first &amp;day, not on Saturday</source>
+        <translation>Kalenderwochen beginnen mit dem ersten &amp;Tag der Sprache, nicht mit Samstag</translation>
+    </message>
+    <message>
+        <source>Drag a meal onto its box, or press Enter to add it to the chosen time (Shift+Enter: the afternoon snack); Insert in a box adds the current meal to that box</source>
+        <translation>Ziehen Sie ein Gericht auf sein Feld oder drücken Sie die Eingabetaste, um es zur gewählten Zeit hinzuzufügen (Umschalt+Eingabe: der Nachmittagsimbiss); Einfg in einem Feld fügt das aktuelle Gericht dort hinzu</translation>
+    </message>
+    <message>
+        <source>The people at a meal must be a whole number from 1 to 99.</source>
+        <translation>Die Personenzahl einer Mahlzeit muss eine ganze Zahl von 1 bis 99 sein.</translation>
+    </message>
+    <message>
+        <source>A group needs a name of more than blanks.</source>
+        <translation>Eine Gruppe braucht einen Namen, der nicht nur aus Leerzeichen besteht.</translation>
+    </message>
+    <message>
+        <source>A type needs a name of more than blanks.</source>
+        <translation>Eine Rezeptart braucht einen Namen, der nicht nur aus Leerzeichen besteht.</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; added</source>
+        <translation>Zutatengruppe „%1“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; added</source>
+        <translation>Rezeptart „%1“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient Group &quot;%1&quot;</source>
+        <translation>Zutatengruppe „%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Delete Recipe Type &quot;%1&quot;</source>
+        <translation>Rezeptart „%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; deleted</source>
+        <translation>Zutatengruppe „%1“ gelöscht</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; deleted</source>
+        <translation>Rezeptart „%1“ gelöscht</translation>
+    </message>
+    <message>
+        <source>Merges entries an import made from pieces of lines into the food they mean</source>
+        <translation>Führt Einträge, die ein Import aus Zeilenstücken gemacht hat, mit der gemeinten Zutat zusammen</translation>
+    </message>
+    <message>
+        <source>Ingredient already exists. Do you want to update its Group?</source>
+        <translation>Die Zutat gibt es schon. Möchten Sie ihre Gruppe ändern?</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient &quot;%1&quot;</source>
+        <translation>Zutat „%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Import Recipes from Files</source>
+        <translation>Rezepte aus Dateien importieren</translation>
+    </message>
+    <message>
+        <source>Import from Web Address</source>
+        <translation>Aus Webadresse importieren</translation>
+    </message>
+    <message>
+        <source>Recipes straight from their pages</source>
+        <translation>Rezepte direkt von ihren Seiten</translation>
+    </message>
+    <message>
+        <source>Read Amounts from Method</source>
+        <translation>Mengen aus der Zubereitung lesen</translation>
+    </message>
+    <message>
+        <source>This photo is %1 x %2 pixels (%3 MB). Keep it at 2,000 pixels (about %4 MB)?</source>
+        <translation>Dieses Foto hat %1 × %2 Pixel (%3 MB). Auf 2.000 Pixel verkleinert behalten (etwa %4 MB)?</translation>
+    </message>
+    <message>
+        <source>Delete the recipe &quot;%1&quot; with its ingredient list and picture?</source>
+        <translation>Das Rezept „%1“ mit seiner Zutatenliste und seinem Bild löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Recipe &quot;%1&quot;</source>
+        <translation>Rezept „%1“ löschen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 ingredient lines read from the method</source>
+        <translation>„%1“: %2 Zutatenzeilen aus der Zubereitung gelesen</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 Seite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1: %n Seite</numerusform>
+            <numerusform>%1: %n Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Double-click to select recipe</source>
+        <translation>Doppelklicken, um das Rezept zu wählen</translation>
+    </message>
+    <message>
+        <source>from the phones: %1 ticks, %2 items added</source>
+        <translation>von den Telefonen: %1 Haken, %2 Einträge hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>The quantity must be a whole number from 1 to %1.</source>
+        <translation>Die Anzahl muss eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from the Shopping List</source>
+        <translation>„%1“ aus der Einkaufsliste löschen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deleted from the shopping list of week %2</source>
+        <translation>„%1“ aus der Einkaufsliste von Woche %2 gelöscht</translation>
+    </message>
+    <message>
+        <source>e.g. 500 g</source>
+        <translation>z. B. 500 g</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Save time and get your life back !</source>
+        <translation>Zeit sparen und das Leben genießen!</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -2140,6 +2694,68 @@ Zusammenführen erstellt die Posten des Speiseplans neu und behält Ihre; Ersetz
     <message>
         <source>Wait until operation will complete....</source>
         <translation>Bitte warten, bis der Vorgang abgeschlossen ist....</translation>
+    </message>
+</context>
+<context>
+    <name>WebImport</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the page was not found (%1)</source>
+        <translation>die Seite wurde nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1)</source>
+        <translation>der Server hat sie abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>its certificate could not be trusted, so nothing was read from it</source>
+        <translation>ihrem Zertifikat konnte nicht vertraut werden, deshalb wurde nichts von ihr gelesen</translation>
+    </message>
+    <message>
+        <source>there is no such site, or no connection to the internet</source>
+        <translation>diese Website gibt es nicht, oder es besteht keine Internetverbindung</translation>
+    </message>
+    <message>
+        <source>no connection could be made to it</source>
+        <translation>es konnte keine Verbindung zu ihr hergestellt werden</translation>
+    </message>
+    <message>
+        <source>it sends the reader on from address to address</source>
+        <translation>sie leitet von Adresse zu Adresse weiter</translation>
+    </message>
+    <message>
+        <source>the server answered with an error (%1)</source>
+        <translation>der Server hat mit einem Fehler geantwortet (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>sie konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a web address</source>
+        <translation>das ist keine Webadresse</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>sie ist größer als %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>sie hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 (it is not a web page)</source>
+        <translation>%1 (das ist keine Webseite)</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePicture</name>
+    <message>
+        <source>A plate of food on a laid table</source>
+        <translation>Ein Teller mit Essen auf einem gedeckten Tisch</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>dddd d MMMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, as a QDateTime format in the language&apos;s order</extracomment>
+        <translation>dddd d &apos;de&apos; MMMM &apos;de&apos; yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>no file can be written in %1 (%2)</source>
+        <translation>no se puede escribir ningún archivo en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the copy could not be started (%1)</source>
+        <translation>no se pudo empezar la copia (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the copy could not be written (%1)</source>
+        <translation>no se pudo escribir la copia (%1)</translation>
+    </message>
+    <message>
+        <source>the copy did not read back whole, so it was removed</source>
+        <translation>la copia no se podía volver a leer entera, así que se eliminó</translation>
+    </message>
+    <message>
+        <source>the copy could not be written to the disk</source>
+        <translation>no se pudo escribir la copia en el disco</translation>
+    </message>
+    <message>
+        <source>the copy could not be named %1</source>
+        <translation>no se pudo dar a la copia el nombre %1</translation>
+    </message>
+    <message>
+        <source>the book could not be read (%1)</source>
+        <translation>no se pudo leer el recetario (%1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>dañada: %1</translation>
+    </message>
+    <message>
+        <source>damaged: it is cut short</source>
+        <translation>dañada: está cortada</translation>
+    </message>
+    <message>
+        <source>the backup could not be copied beside the book (is the disk full?)</source>
+        <translation>no se pudo copiar la copia de seguridad junto al recetario (¿está lleno el disco?)</translation>
+    </message>
+    <message>
+        <source>the book as it is could not be kept as %1</source>
+        <translation>no se pudo guardar el recetario tal como está como %1</translation>
+    </message>
+    <message>
+        <source>the book could not be replaced (%1)</source>
+        <translation>no se pudo sustituir el recetario (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CheckedComboBox</name>
     <message>
         <source>&amp;Deselect all</source>
@@ -26,7 +94,7 @@
         <translation>Falta el script integrado %1.</translation>
     </message>
     <message>
-        <source>'%1' already exists; it is left as it is.</source>
+        <source>&apos;%1&apos; already exists; it is left as it is.</source>
         <translation>«%1» ya existe; se deja como está.</translation>
     </message>
     <message>
@@ -58,7 +126,7 @@
         <translation>está dañado</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is damaged: parts of it cannot be read.
+        <source>The recipe book &apos;%1&apos; is damaged: parts of it cannot be read.
 
 Mealvane opens it read-only, so that nothing more of it is lost: you can look at what can be read and print it, but nothing is saved to it.</source>
         <translation>El recetario «%1» está dañado: partes de él no se pueden leer.
@@ -74,19 +142,19 @@ There is no backup of it.</source>
 No hay ninguna copia de seguridad.</translation>
     </message>
     <message>
-        <source>Could not find file '%1'. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
+        <source>Could not find file &apos;%1&apos;. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
         <translation>No se encontró el archivo «%1». Mealvane guarda ahí su recetario: ponga allí su recetario (o una copia de seguridad) y vuelva a iniciar Mealvane.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
+        <source>The recipe book &apos;%1&apos; is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
         <translation>El recetario «%1» es un archivo vacío (0 bytes): no tiene ninguna receta. Copie una copia de seguridad de su recetario en su lugar, o quite el archivo vacío y vuelva a iniciar Mealvane para empezar con el recetario inicial.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be read: %2. Make it readable and start Mealvane again.</source>
+        <source>The recipe book &apos;%1&apos; cannot be read: %2. Make it readable and start Mealvane again.</source>
         <translation>No se puede leer el recetario «%1»: %2. Hágalo legible y vuelva a iniciar Mealvane.</translation>
     </message>
     <message>
-        <source>'%1' is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
+        <source>&apos;%1&apos; is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
         <translation>«%1» no es una base de datos que Mealvane pueda leer: no es un recetario, o su principio está dañado. Copie una copia de seguridad de su recetario en su lugar, o quite el archivo y vuelva a iniciar Mealvane para empezar con el recetario inicial.</translation>
     </message>
     <message>
@@ -94,7 +162,7 @@ No hay ninguna copia de seguridad.</translation>
         <translation>tiene una estructura que este Mealvane no conoce</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be changed by this Mealvane: %2.
+        <source>The recipe book &apos;%1&apos; cannot be changed by this Mealvane: %2.
 
 It is opened read-only, so that nothing the program that wrote it keeps is spoilt: you can look at it and print it, but nothing is saved. Use that program, or a later Mealvane, to change it.</source>
         <translation>Este Mealvane no puede cambiar el recetario «%1»: %2.
@@ -110,7 +178,7 @@ Se abre de solo lectura, para no estropear nada de lo que guarda el programa que
         <translation>no se puede escribir en el archivo</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is read-only: %2.
+        <source>The recipe book &apos;%1&apos; is read-only: %2.
 
 You can look at everything and print it, but nothing you change can be saved. To change the book, close Mealvane, make %3 writable (or copy the book to a folder of your own) and start it again.</source>
         <translation>El recetario «%1» es de solo lectura: %2.
@@ -118,7 +186,7 @@ You can look at everything and print it, but nothing you change can be saved. To
 Puede verlo todo e imprimirlo, pero lo que cambie no se puede guardar. Para cambiar el recetario, cierre Mealvane, haga %3 escribible (o copie el recetario a una carpeta suya) y vuelva a iniciarlo.</translation>
     </message>
     <message>
-        <source>the folder '%1'</source>
+        <source>the folder &apos;%1&apos;</source>
         <translation>la carpeta «%1»</translation>
     </message>
     <message>
@@ -126,11 +194,11 @@ Puede verlo todo e imprimirlo, pero lo que cambie no se puede guardar. Para camb
         <translation>el archivo</translation>
     </message>
     <message>
-        <source>The full check of the recipe book '%1' found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
+        <source>The full check of the recipe book &apos;%1&apos; found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
         <translation>La comprobación completa del recetario «%1» lo encontró dañado: partes de él, o de los índices que encuentran sus filas, no encajan.</translation>
     </message>
     <message>
-        <source>'%1' cannot be read at all: %2</source>
+        <source>&apos;%1&apos; cannot be read at all: %2</source>
         <translation>«%1» no se puede leer en absoluto: %2</translation>
     </message>
     <message>
@@ -142,8 +210,24 @@ Puede verlo todo e imprimirlo, pero lo que cambie no se puede guardar. Para camb
         <translation>algunas filas de la tabla %1</translation>
     </message>
     <message>
-        <source>Nothing of '%1' could be read.</source>
+        <source>Nothing of &apos;%1&apos; could be read.</source>
         <translation>No se pudo leer nada de «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot create &apos;%1&apos;: %2</source>
+        <translation>No se puede crear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>
+
+The last good backup is &apos;%1&apos;: to go back to it, choose File &gt; Restore from Backup....</source>
+        <translation>
+
+La última copia buena es «%1»: para volver a ella, elija Archivo &gt; Restaurar una copia de seguridad....</translation>
+    </message>
+    <message>
+        <source> Mealvane cannot show it: the recipes and lists it opens with are among what is lost.</source>
+        <translation> Mealvane no puede mostrarlo: las recetas y listas con las que se abre están entre lo perdido.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +235,17 @@ Puede verlo todo e imprimirlo, pero lo que cambie no se puede guardar. Para camb
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>no se pudo escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -195,7 +290,7 @@ Puede verlo todo e imprimirlo, pero lo que cambie no se puede guardar. Para camb
         <translation>  Añadir un ingrediente a la receta</translation>
     </message>
     <message>
-        <source>Select Ingredient and click "Add" button</source>
+        <source>Select Ingredient and click &quot;Add&quot; button</source>
         <translation>Elija un ingrediente y haga clic en «Añadir»</translation>
     </message>
     <message>
@@ -242,7 +337,7 @@ A partir de ahora Mealvane lo mantiene de solo lectura, para que no se pierda na
         <translation>Recetarios (*.mdb)</translation>
     </message>
     <message>
-        <source>Saved %1 recipes (%2 rows in all) into '%3'.</source>
+        <source>Saved %1 recipes (%2 rows in all) into &apos;%3&apos;.</source>
         <translation>Se guardaron %1 recetas (%2 filas en total) en «%3».</translation>
     </message>
     <message>
@@ -252,7 +347,7 @@ A partir de ahora Mealvane lo mantiene de solo lectura, para que no se pierda na
     <message>
         <source>
 
-To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as '%1'.</source>
+To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as &apos;%1&apos;.</source>
         <translation>
 
 Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el nuevo en su lugar como «%1».</translation>
@@ -260,6 +355,41 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     <message>
         <source>Nothing could be saved: %1</source>
         <translation>No se pudo guardar nada: %1</translation>
+    </message>
+    <message>
+        <source>Save What Can Be Read</source>
+        <translation>Guardar lo que se puede leer</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Mealvane cannot read pictures of the kind &quot;%1&quot;. Choose a JPEG, bitmap or icon file.</source>
+        <translation>Mealvane no puede leer imágenes del tipo «%1». Elija un archivo JPEG, de mapa de bits o de icono.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>No se pudo leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Mealvane can read, or it is damaged.</source>
+        <translation>«%1» no es una imagen que Mealvane pueda leer, o está dañada.</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico)</source>
+        <translation>Todas (*.jpg *.jpeg *.bmp *.ico)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Mapas de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Iconos (*.ico)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +412,17 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>MDB Files (*.mdb)</source>
+        <translation>Archivos MDB (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
+        <translation>Archivos de recetas (*.html *.htm *.mmf *.mxp *.txt)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save as PDF...</source>
@@ -296,7 +437,7 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
         <translation>Guardar como PDF</translation>
     </message>
     <message>
-        <source>Could not write "%1".</source>
+        <source>Could not write &quot;%1&quot;.</source>
         <translation>No se pudo guardar «%1».</translation>
     </message>
     <message>
@@ -306,6 +447,21 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     <message>
         <source>Page</source>
         <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeBin</name>
+    <message>
+        <source>The recipe to keep is no longer in the book.</source>
+        <translation>La receta que había que guardar ya no está en el recetario.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe is no longer kept.</source>
+        <translation>Esa receta borrada ya no se guarda.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe cannot be read back.</source>
+        <translation>Esa receta borrada no se puede volver a leer.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +489,77 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     <message>
         <source>C&amp;uisine:</source>
         <translation>&amp;Cocina:</translation>
+    </message>
+    <message>
+        <source>Preparation:</source>
+        <translation>Preparación:</translation>
+    </message>
+    <message>
+        <source>Preparation in minutes</source>
+        <translation>Preparación en minutos</translation>
+    </message>
+    <message>
+        <source>Cooking:</source>
+        <translation>Cocción:</translation>
+    </message>
+    <message>
+        <source>Cooking in minutes</source>
+        <translation>Cocción en minutos</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Total in minutes</source>
+        <translation>Tiempo total en minutos</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImport</name>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 addresses had no recipe.</source>
+        <translation>Se importaron %1 recetas, se omitieron %2 (nombres ya en el recetario), %3 direcciones no tenían receta.</translation>
+    </message>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 files had no recipe.</source>
+        <translation>Se importaron %1 recetas, se omitieron %2 (nombres ya en el recetario), %3 archivos no tenían receta.</translation>
+    </message>
+    <message>
+        <source>No recipe in: %1</source>
+        <translation>Sin receta en: %1</translation>
+    </message>
+    <message>
+        <source>These recipes could not be written, and nothing of them was kept: %1</source>
+        <translation>Estas recetas no se pudieron escribir y no se guardó nada de ellas: %1</translation>
+    </message>
+    <message>
+        <source>These addresses could not be read: %1</source>
+        <translation>No se pudieron leer estas direcciones: %1</translation>
+    </message>
+    <message>
+        <source>These files could not be read: %1</source>
+        <translation>No se pudieron leer estos archivos: %1</translation>
+    </message>
+    <message>
+        <source>no ingredients or steps on the page</source>
+        <translation>no hay ingredientes ni pasos en la página</translation>
+    </message>
+    <message>
+        <source>it has more than %1 ingredient lines</source>
+        <translation>tiene más de %1 líneas de ingredientes</translation>
+    </message>
+    <message>
+        <source>its method is longer than %L1 characters</source>
+        <translation>su preparación tiene más de %L1 caracteres</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep</source>
+        <translation>sus elementos se anidan en más de %1 niveles</translation>
     </message>
 </context>
 <context>
@@ -442,6 +669,146 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Page: %1%2</source>
+        <translation>Página: %1%2</translation>
+    </message>
+    <message>
+        <source>Ingredients List Report</source>
+        <translation>Lista de ingredientes</translation>
+    </message>
+    <message>
+        <source>Ingredients List</source>
+        <translation>Lista de ingredientes</translation>
+    </message>
+    <message>
+        <source>Ingredients Description</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Raciones</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>preparación</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <translation>cocción</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time&apos;s name and its length</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Recipe Book</source>
+        <translation>Recetario</translation>
+    </message>
+    <message>
+        <source>Recipe %1</source>
+        <translation>Receta %1</translation>
+    </message>
+    <message>
+        <source>Meal</source>
+        <translation>Plato</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <source>Ingredients</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <source>Shopping List Report</source>
+        <translation>Lista de la compra</translation>
+    </message>
+    <message>
+        <source>Shopping List week %1 %2</source>
+        <translation>Lista de la compra semana %1 %2</translation>
+    </message>
+    <message>
+        <source> Shopping List for week:</source>
+        <translation> Lista de la compra, semana:</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Ingredients Needed</source>
+        <translation>Ingredientes necesarios</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>No Of Meals</source>
+        <translation>Platos</translation>
+    </message>
+    <message>
+        <source>Weekly Menu Report</source>
+        <translation>Menú semanal</translation>
+    </message>
+    <message>
+        <source>Weekly Menu week %1 %2</source>
+        <translation>Menú semanal semana %1 %2</translation>
+    </message>
+    <message>
+        <source>   Menu for week:</source>
+        <translation>   Menú de la semana:</translation>
+    </message>
+    <message>
+        <source>Menu for week %1 of %2, page %3</source>
+        <translation>Menú de la semana %1 de %2, página %3</translation>
+    </message>
+    <message>
+        <source>continued on page %1</source>
+        <translation>sigue en la página %1</translation>
+    </message>
+    <message>
+        <source>Printed: %1 at %2</source>
+        <translation>Impreso: %1 a las %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreview</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -502,6 +869,11 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
         <source>&amp;Restore</source>
         <translation>&amp;Restaurar</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, shortly, as a QDateTime format</extracomment>
+        <translation>ddd d MMM yyyy, HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Selectors</name>
@@ -519,13 +891,80 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     </message>
 </context>
 <context>
+    <name>Sharing</name>
+    <message>
+        <source>%1 is not the address of a CalDAV server: give the address of the server, or of your calendars on it</source>
+        <translation>%1 no es la dirección de un servidor CalDAV: indique la dirección del servidor o de sus calendarios en él</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: it begins with https:// or http://</source>
+        <translation>«%1» no es una dirección web: empieza por https:// o http://</translation>
+    </message>
+    <message>
+        <source>%1 refused the user name or password: check them under File &gt; Sharing...</source>
+        <translation>%1 rechazó el usuario o la contraseña: revíselos en Archivo &gt; Compartir...</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be trusted, so nothing was sent to it. Ask whoever keeps the server, or use its address with a trusted certificate.</source>
+        <translation>No se pudo confiar en el certificado de %1, así que no se le envió nada. Pregunte a quien mantiene el servidor, o use su dirección con un certificado de confianza.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Nothing was changed; try again later.</source>
+        <translation>%1 no respondió en %2 segundos. No se cambió nada; vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>No connection to %1 (%2). Check the address and that the computer is online; nothing was changed.</source>
+        <translation>Sin conexión con %1 (%2). Compruebe la dirección y que el ordenador está conectado; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>%1 failed to answer (%2). Nothing was changed here; try again later.</source>
+        <translation>%1 no pudo responder (%2). Aquí no se cambió nada; vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1 does not let this user change %2.</source>
+        <translation>%1 no permite a este usuario cambiar %2.</translation>
+    </message>
+    <message>
+        <source>An item on %1 was changed by a phone while it was being written. Share the week again.</source>
+        <translation>Un elemento de %1 fue cambiado por un teléfono mientras se escribía. Vuelva a compartir la semana.</translation>
+    </message>
+    <message>
+        <source>%1 would not make the %2 &quot;%3&quot; (%4).</source>
+        <translation>%1 no quiso crear %2 «%3» (%4).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server: choose another under File &gt; Sharing...</source>
+        <translation>La colección %1 ya no está en el servidor: elija otra en Archivo &gt; Compartir...</translation>
+    </message>
+    <message>
+        <source>%1 would not take an item (%2).</source>
+        <translation>%1 no quiso aceptar un elemento (%2).</translation>
+    </message>
+    <message>
+        <source>%1 would not delete an item (%2).</source>
+        <translation>%1 no quiso borrar un elemento (%2).</translation>
+    </message>
+    <message>
+        <source>no password is kept for it</source>
+        <translation>no hay ninguna contraseña guardada para él</translation>
+    </message>
+    <message>
+        <source>the desktop has no secret store running (a keyring or a wallet)</source>
+        <translation>el escritorio no tiene en marcha ningún depósito de claves (un llavero o una cartera)</translation>
+    </message>
+    <message>
+        <source>the secret store was not opened</source>
+        <translation>no se abrió el depósito de claves</translation>
+    </message>
+</context>
+<context>
     <name>SharingDialog</name>
     <message>
         <source>Sharing</source>
         <translation>Compartir</translation>
     </message>
     <message>
-        <source>The week on the household's phones, through your CalDAV server</source>
+        <source>The week on the household&apos;s phones, through your CalDAV server</source>
         <translation>La semana en los móviles de la casa, a través de su servidor CalDAV</translation>
     </message>
     <message>
@@ -553,11 +992,11 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
         <translation>Conectado con %1: %2 listas de tareas y %3 calendarios. Elija dónde compartir, o unos nuevos.</translation>
     </message>
     <message>
-        <source>New task list "Shopping"</source>
+        <source>New task list &quot;Shopping&quot;</source>
         <translation>Lista de tareas nueva «Compra»</translation>
     </message>
     <message>
-        <source>New calendar "Meals"</source>
+        <source>New calendar &quot;Meals&quot;</source>
         <translation>Calendario nuevo «Comidas»</translation>
     </message>
     <message>
@@ -577,7 +1016,7 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     </message>
     <message>
         <source>Selected Week:</source>
-        <translation>Semana elegida:</translation>
+        <translation>Semana:</translation>
     </message>
     <message>
         <source>Week Number:</source>
@@ -996,7 +1435,7 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
         <translation>Recuperar</translation>
     </message>
     <message>
-        <source>"%1" as "%2" (a recipe took its name since)</source>
+        <source>&quot;%1&quot; as &quot;%2&quot; (a recipe took its name since)</source>
         <translation>«%1» como «%2» (otra receta tiene ahora ese nombre)</translation>
     </message>
     <message>
@@ -1144,15 +1583,15 @@ Close Mealvane without saving it?</source>
         <translation>Personas en esta comida</translation>
     </message>
     <message>
-        <source>How many people eat "%1"? (Leave it blank for the household's %2.)</source>
+        <source>How many people eat &quot;%1&quot;? (Leave it blank for the household&apos;s %2.)</source>
         <translation>¿Cuántas personas comen «%1»? (Déjelo vacío para las %2 de la casa.)</translation>
     </message>
     <message>
-        <source>"%1" is planned for the household's %2 people</source>
+        <source>&quot;%1&quot; is planned for the household&apos;s %2 people</source>
         <translation>«%1» está previsto para las %2 personas de la casa</translation>
     </message>
     <message>
-        <source>"%1" is planned for %2 people</source>
+        <source>&quot;%1&quot; is planned for %2 people</source>
         <translation>«%1» está previsto para %2 personas</translation>
     </message>
     <message>
@@ -1196,15 +1635,11 @@ Close Mealvane without saving it?</source>
         <translation>Vaciar un día: los días que vaciar</translation>
     </message>
     <message>
-        <source>%1 needs a name of more than blanks.</source>
-        <translation>%1 necesita un nombre que no sea solo espacios.</translation>
-    </message>
-    <message>
         <source>%1 can be at most 50 characters long.</source>
         <translation>%1 puede tener como máximo 50 caracteres.</translation>
     </message>
     <message>
-        <source>A group's name</source>
+        <source>A group&apos;s name</source>
         <translation>El nombre de un grupo</translation>
     </message>
     <message>
@@ -1212,27 +1647,11 @@ Close Mealvane without saving it?</source>
         <translation>Un tipo de receta</translation>
     </message>
     <message>
-        <source>Ingredient group</source>
-        <translation>Grupo de ingredientes</translation>
-    </message>
-    <message>
-        <source>Recipe type</source>
-        <translation>Tipo de receta</translation>
-    </message>
-    <message>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <source>Ingredient Group</source>
-        <translation>Grupo de ingredientes</translation>
-    </message>
-    <message>
-        <source>Recipe Type</source>
-        <translation>Tipo de receta</translation>
-    </message>
-    <message>
-        <source>Ingredient group "%1" is now %2 of %3 on the way through the shop</source>
+        <source>Ingredient group &quot;%1&quot; is now %2 of %3 on the way through the shop</source>
         <translation>El grupo «%1» va ahora en el puesto %2 de %3 en el recorrido por la tienda</translation>
     </message>
     <message>
@@ -1244,15 +1663,15 @@ Close Mealvane without saving it?</source>
         <translation>Siempre en &amp;casa</translation>
     </message>
     <message>
-        <source>Listed last on the shopping list, under "%1"</source>
+        <source>Listed last on the shopping list, under &quot;%1&quot;</source>
         <translation>Al final de la lista de la compra, en «%1»</translation>
     </message>
     <message>
-        <source>"%1" is always at home: the shopping list puts it under "%2"</source>
+        <source>&quot;%1&quot; is always at home: the shopping list puts it under &quot;%2&quot;</source>
         <translation>«%1» siempre hay en casa: la lista de la compra lo pone en «%2»</translation>
     </message>
     <message>
-        <source>"%1" is bought like the rest</source>
+        <source>&quot;%1&quot; is bought like the rest</source>
         <translation>«%1» se compra como lo demás</translation>
     </message>
     <message>
@@ -1268,15 +1687,15 @@ Close Mealvane without saving it?</source>
         <translation>Nombre del ingrediente:</translation>
     </message>
     <message>
-        <source>An ingredient needs a name; "%1" keeps its own.</source>
+        <source>An ingredient needs a name; &quot;%1&quot; keeps its own.</source>
         <translation>Un ingrediente necesita un nombre; «%1» conserva el suyo.</translation>
     </message>
     <message>
-        <source>An ingredient's name can be at most 50 characters long; "%1" keeps its own.</source>
+        <source>An ingredient&apos;s name can be at most 50 characters long; &quot;%1&quot; keeps its own.</source>
         <translation>El nombre de un ingrediente puede tener como máximo 50 caracteres; «%1» conserva el suyo.</translation>
     </message>
     <message>
-        <source>Deleted the ingredient "%1"</source>
+        <source>Deleted the ingredient &quot;%1&quot;</source>
         <translation>Ingrediente «%1» borrado</translation>
     </message>
     <message>
@@ -1381,11 +1800,11 @@ Close Mealvane without saving it?</source>
     </message>
     <message>
         <source>Amounts</source>
-        <translation>Cantidades</translation>
+        <translation>Medidas</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Detalles</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -1424,11 +1843,11 @@ Close Mealvane without saving it?</source>
         <translation>Foto guardada tal cual: %1 x %2 píxeles (%3 MB)</translation>
     </message>
     <message>
-        <source>Clear the picture of "%1"?</source>
+        <source>Clear the picture of &quot;%1&quot;?</source>
         <translation>¿Quitar la imagen de «%1»?</translation>
     </message>
     <message>
-        <source>Clear Picture of "%1"</source>
+        <source>Clear Picture of &quot;%1&quot;</source>
         <translation>Quitar la imagen de «%1»</translation>
     </message>
     <message>
@@ -1436,7 +1855,7 @@ Close Mealvane without saving it?</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <source>Could not write the picture to "%1": %2</source>
+        <source>Could not write the picture to &quot;%1&quot;: %2</source>
         <translation>No se pudo guardar la imagen en «%1»: %2</translation>
     </message>
     <message>
@@ -1452,7 +1871,7 @@ Close Mealvane without saving it?</source>
         <translation>El nombre de una receta puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
-        <source>The recipe book already has a recipe named "%1".</source>
+        <source>The recipe book already has a recipe named &quot;%1&quot;.</source>
         <translation>El recetario ya tiene una receta llamada «%1».</translation>
     </message>
     <message>
@@ -1460,7 +1879,7 @@ Close Mealvane without saving it?</source>
         <translation>Nuevo nombre de la receta</translation>
     </message>
     <message>
-        <source>Saved the recipe "%1"</source>
+        <source>Saved the recipe &quot;%1&quot;</source>
         <translation>Receta «%1» guardada</translation>
     </message>
     <message>
@@ -1468,11 +1887,11 @@ Close Mealvane without saving it?</source>
         <translation>Añadir receta nueva</translation>
     </message>
     <message>
-        <source>Deleted the recipe "%1"; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
+        <source>Deleted the recipe &quot;%1&quot;; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
         <translation>Receta «%1» borrada; Edición &gt; Deshacer o Archivo &gt; Recetas borradas... la recupera</translation>
     </message>
     <message>
-        <source>The method of "%1" does not begin with ingredient lines.</source>
+        <source>The method of &quot;%1&quot; does not begin with ingredient lines.</source>
         <translation>La preparación de «%1» no empieza con líneas de ingredientes.</translation>
     </message>
     <message>
@@ -1533,7 +1952,7 @@ Close Mealvane without saving it?</source>
     </message>
     <message>
         <source>Search Result:</source>
-        <translation>Resultado de la búsqueda:</translation>
+        <translation>Resultados:</translation>
     </message>
     <message>
         <source>Search Result</source>
@@ -1593,7 +2012,7 @@ Close Mealvane without saving it?</source>
     </message>
     <message>
         <source>Shopping List Preview</source>
-        <translation>Vista previa de la lista de la compra</translation>
+        <translation>Vista previa de la lista</translation>
     </message>
     <message>
         <source>Ingredient</source>
@@ -1648,7 +2067,7 @@ Close Mealvane without saving it?</source>
         <translation>Compartir la semana</translation>
     </message>
     <message>
-        <source>The list and the menu on the household's phones</source>
+        <source>The list and the menu on the household&apos;s phones</source>
         <translation>La lista y el menú en los móviles de la casa</translation>
     </message>
     <message>
@@ -1708,11 +2127,11 @@ Close Mealvane without saving it?</source>
         <translation>&amp;Cantidades en:</translation>
     </message>
     <message>
-        <source>"%1" added to the shopping list of week %2</source>
+        <source>&quot;%1&quot; added to the shopping list of week %2</source>
         <translation>«%1» añadido a la lista de la compra de la semana %2</translation>
     </message>
     <message>
-        <source>"%1" changed in the shopping list of week %2</source>
+        <source>&quot;%1&quot; changed in the shopping list of week %2</source>
         <translation>«%1» cambiado en la lista de la compra de la semana %2</translation>
     </message>
     <message>
@@ -1757,15 +2176,24 @@ Close Mealvane without saving it?</source>
     </message>
     <message numerus="yes">
         <source>%n ingredient(s) belong to the %1 group. Deleting this Group will delete all these Ingredients. Continue?</source>
-        <translation><numerusform>%n ingrediente pertenece al grupo %1. Borrar este grupo borrará ese ingrediente. ¿Continuar?</numerusform><numerusform>%n ingredientes pertenecen al grupo %1. Borrar este grupo borrará todos esos ingredientes. ¿Continuar?</numerusform></translation>
+        <translation>
+            <numerusform>%n ingrediente pertenece al grupo %1. Borrar este grupo borrará ese ingrediente. ¿Continuar?</numerusform>
+            <numerusform>%n ingredientes pertenecen al grupo %1. Borrar este grupo borrará todos esos ingredientes. ¿Continuar?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n meal(s) exist in %1 category. Deleting of this Type will delete all these Meals. Continue?</source>
-        <translation><numerusform>%n receta es del tipo %1. Borrar este tipo borrará esa receta. ¿Continuar?</numerusform><numerusform>%n recetas son del tipo %1. Borrar este tipo borrará todas esas recetas. ¿Continuar?</numerusform></translation>
+        <translation>
+            <numerusform>%n receta es del tipo %1. Borrar este tipo borrará esa receta. ¿Continuar?</numerusform>
+            <numerusform>%n recetas son del tipo %1. Borrar este tipo borrará todas esas recetas. ¿Continuar?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 - ingredient is used in %n meal(s). Delete it from meals first!</source>
-        <translation><numerusform>%1: el ingrediente se usa en %n receta. ¡Quítelo primero de las recetas!</numerusform><numerusform>%1: el ingrediente se usa en %n recetas. ¡Quítelo primero de las recetas!</numerusform></translation>
+        <translation>
+            <numerusform>%1: el ingrediente se usa en %n receta. ¡Quítelo primero de las recetas!</numerusform>
+            <numerusform>%1: el ingrediente se usa en %n recetas. ¡Quítelo primero de las recetas!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Language</source>
@@ -1816,7 +2244,7 @@ Go on without a backup?</source>
 ¿Continuar sin copia?</translation>
     </message>
     <message>
-        <source>Today's backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
+        <source>Today&apos;s backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
 
 Backups go to %2.</source>
         <translation>No se pudo hacer la copia de seguridad de hoy: %1. El recetario no se ha tocado; Mealvane lo intentará de nuevo al próximo inicio.
@@ -1849,7 +2277,7 @@ Las copias van a %2.</translation>
     </message>
     <message>
         <source>Pick-A-Time</source>
-        <translation>Sortear una comida</translation>
+        <translation>Sortear comida</translation>
     </message>
     <message>
         <source>Pick-A-Day</source>
@@ -1857,11 +2285,11 @@ Las copias van a %2.</translation>
     </message>
     <message>
         <source>Pick-A-Week</source>
-        <translation>Sortear la semana</translation>
+        <translation>Sortear todo</translation>
     </message>
     <message>
         <source>Clear-A-Time</source>
-        <translation>Vaciar una comida</translation>
+        <translation>Vaciar comida</translation>
     </message>
     <message>
         <source>Clear-A-Day</source>
@@ -1956,20 +2384,12 @@ Las copias van a %2.</translation>
         <translation>Ordenar...</translation>
     </message>
     <message>
-        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food's name.</source>
+        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food&apos;s name.</source>
         <translation>Cada entrada marcada se une a la que significa: sus recetas y líneas pasan a ella y la entrada se quita. Una entrada que no significa otra toma el nombre del alimento.</translation>
     </message>
     <message>
-        <source>MDB Files (*.mdb)</source>
-        <translation>Archivos MDB (*.mdb)</translation>
-    </message>
-    <message>
-        <source>The import needs a folder of its own for a copy of the older file, and '%1' cannot be written. Nothing was imported.</source>
+        <source>The import needs a folder of its own for a copy of the older file, and &apos;%1&apos; cannot be written. Nothing was imported.</source>
         <translation>La importación necesita una carpeta propia para una copia del archivo antiguo, y en «%1» no se puede escribir. No se ha importado nada.</translation>
-    </message>
-    <message>
-        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
-        <translation>Archivos de recetas (*.html *.htm *.mmf *.mxp *.txt)</translation>
     </message>
     <message>
         <source>Change Name</source>
@@ -2004,7 +2424,7 @@ Las copias van a %2.</translation>
         <translation>Borrar receta</translation>
     </message>
     <message>
-        <source>Make the ingredient lines of "%1" from the %2 lines at the top of its method?%3</source>
+        <source>Make the ingredient lines of &quot;%1&quot; from the %2 lines at the top of its method?%3</source>
         <translation>¿Crear las líneas de ingredientes de «%1» a partir de las %2 líneas del principio de su preparación?%3</translation>
     </message>
     <message>
@@ -2044,7 +2464,7 @@ Las copias van a %2.</translation>
         <translation>Encontradas: %1 recetas</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store (%1), so sharing was not set up. Start the desktop's keyring or wallet and try again.</source>
+        <source>The password could not be kept in the desktop&apos;s secret store (%1), so sharing was not set up. Start the desktop&apos;s keyring or wallet and try again.</source>
         <translation>No se pudo guardar la contraseña en el depósito de claves del escritorio (%1), así que no se configuró compartir. Inicie el depósito de claves o la cartera del escritorio y vuelva a intentarlo.</translation>
     </message>
     <message>
@@ -2052,7 +2472,7 @@ Las copias van a %2.</translation>
         <translation>Compartir aún no está configurado: indique su servidor CalDAV y la lista de tareas.</translation>
     </message>
     <message>
-        <source>The password for %1 was not found in the desktop's secret store (%2). Give it again under File &gt; Sharing...</source>
+        <source>The password for %1 was not found in the desktop&apos;s secret store (%2). Give it again under File &gt; Sharing...</source>
         <translation>No se encontró la contraseña de %1 en el depósito de claves del escritorio (%2). Vuelva a darla en Archivo &gt; Compartir...</translation>
     </message>
     <message>
@@ -2123,6 +2543,140 @@ Combinar rehace los artículos del menú y conserva los suyos; Sustituir rehace 
         <source>Weeks are planned for %1 people; Update Shopping List adds up the amounts anew</source>
         <translation>Las semanas se planifican para %1 personas; Actualizar la lista vuelve a sumar las cantidades</translation>
     </message>
+    <message>
+        <source>Calendar weeks begin on the language&apos;s first &amp;day, not on Saturday</source>
+        <translation>Las semanas del calendario empiezan el primer &amp;día del idioma, no el sábado</translation>
+    </message>
+    <message>
+        <source>Drag a meal onto its box, or press Enter to add it to the chosen time (Shift+Enter: the afternoon snack); Insert in a box adds the current meal to that box</source>
+        <translation>Arrastre un plato a su casilla, o pulse Intro para añadirlo a la hora elegida (Mayús+Intro: la merienda); Insert en una casilla añade allí el plato actual</translation>
+    </message>
+    <message>
+        <source>The people at a meal must be a whole number from 1 to 99.</source>
+        <translation>Las personas de una comida deben ser un número entero de 1 a 99.</translation>
+    </message>
+    <message>
+        <source>A group needs a name of more than blanks.</source>
+        <translation>Un grupo necesita un nombre que no sea solo espacios.</translation>
+    </message>
+    <message>
+        <source>A type needs a name of more than blanks.</source>
+        <translation>Un tipo necesita un nombre que no sea solo espacios.</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; added</source>
+        <translation>Grupo de ingredientes «%1» añadido</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; added</source>
+        <translation>Tipo de receta «%1» añadido</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient Group &quot;%1&quot;</source>
+        <translation>Borrar el grupo de ingredientes «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Recipe Type &quot;%1&quot;</source>
+        <translation>Borrar el tipo de receta «%1»</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; deleted</source>
+        <translation>Grupo de ingredientes «%1» borrado</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; deleted</source>
+        <translation>Tipo de receta «%1» borrado</translation>
+    </message>
+    <message>
+        <source>Merges entries an import made from pieces of lines into the food they mean</source>
+        <translation>Une las entradas que una importación sacó de trozos de líneas con el alimento al que se refieren</translation>
+    </message>
+    <message>
+        <source>Ingredient already exists. Do you want to update its Group?</source>
+        <translation>El ingrediente ya existe. ¿Desea cambiar su grupo?</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient &quot;%1&quot;</source>
+        <translation>Borrar el ingrediente «%1»</translation>
+    </message>
+    <message>
+        <source>Import Recipes from Files</source>
+        <translation>Importar recetas de archivos</translation>
+    </message>
+    <message>
+        <source>Import from Web Address</source>
+        <translation>Importar de una dirección web</translation>
+    </message>
+    <message>
+        <source>Recipes straight from their pages</source>
+        <translation>Recetas directamente de sus páginas</translation>
+    </message>
+    <message>
+        <source>Read Amounts from Method</source>
+        <translation>Leer las cantidades de la preparación</translation>
+    </message>
+    <message>
+        <source>This photo is %1 x %2 pixels (%3 MB). Keep it at 2,000 pixels (about %4 MB)?</source>
+        <translation>Esta foto tiene %1 x %2 píxeles (%3 MB). ¿Guardarla a 2.000 píxeles (unos %4 MB)?</translation>
+    </message>
+    <message>
+        <source>Delete the recipe &quot;%1&quot; with its ingredient list and picture?</source>
+        <translation>¿Borrar la receta «%1» con su lista de ingredientes y su foto?</translation>
+    </message>
+    <message>
+        <source>Delete Recipe &quot;%1&quot;</source>
+        <translation>Borrar la receta «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 ingredient lines read from the method</source>
+        <translation>«%1»: %2 líneas de ingredientes leídas de la preparación</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 página</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1: %n página</numerusform>
+            <numerusform>%1: %n páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Double-click to select recipe</source>
+        <translation>Haga doble clic para elegir la receta</translation>
+    </message>
+    <message>
+        <source>from the phones: %1 ticks, %2 items added</source>
+        <translation>desde los teléfonos: %1 marcas, %2 artículos añadidos</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 artículos</translation>
+    </message>
+    <message>
+        <source>The quantity must be a whole number from 1 to %1.</source>
+        <translation>La cantidad debe ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from the Shopping List</source>
+        <translation>Borrar «%1» de la lista de la compra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deleted from the shopping list of week %2</source>
+        <translation>«%1» borrado de la lista de la compra de la semana %2</translation>
+    </message>
+    <message>
+        <source>e.g. 500 g</source>
+        <translation>p. ej. 500 g</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Save time and get your life back !</source>
+        <translation>¡Ahorre tiempo y recupere su vida!</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -2140,6 +2694,68 @@ Combinar rehace los artículos del menú y conserva los suyos; Sustituir rehace 
     <message>
         <source>Wait until operation will complete....</source>
         <translation>Espere a que termine la operación....</translation>
+    </message>
+</context>
+<context>
+    <name>WebImport</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the page was not found (%1)</source>
+        <translation>no se encontró la página (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1)</source>
+        <translation>el servidor la rechazó (%1)</translation>
+    </message>
+    <message>
+        <source>its certificate could not be trusted, so nothing was read from it</source>
+        <translation>no se pudo confiar en su certificado, así que no se leyó nada de ella</translation>
+    </message>
+    <message>
+        <source>there is no such site, or no connection to the internet</source>
+        <translation>no existe ese sitio, o no hay conexión a internet</translation>
+    </message>
+    <message>
+        <source>no connection could be made to it</source>
+        <translation>no se pudo establecer conexión con ella</translation>
+    </message>
+    <message>
+        <source>it sends the reader on from address to address</source>
+        <translation>redirige de dirección en dirección</translation>
+    </message>
+    <message>
+        <source>the server answered with an error (%1)</source>
+        <translation>el servidor respondió con un error (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>no se pudo leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a web address</source>
+        <translation>no es una dirección web</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 (it is not a web page)</source>
+        <translation>%1 (no es una página web)</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePicture</name>
+    <message>
+        <source>A plate of food on a laid table</source>
+        <translation>Un plato de comida en una mesa puesta</translation>
     </message>
 </context>
 </TS>

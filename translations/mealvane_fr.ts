@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>dddd d MMMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, as a QDateTime format in the language&apos;s order</extracomment>
+        <translation>dddd d MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>no file can be written in %1 (%2)</source>
+        <translation>aucun fichier ne peut être écrit dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the copy could not be started (%1)</source>
+        <translation>la copie n’a pas pu commencer (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the copy could not be written (%1)</source>
+        <translation>la copie n’a pas pu être écrite (%1)</translation>
+    </message>
+    <message>
+        <source>the copy did not read back whole, so it was removed</source>
+        <translation>la copie ne se relisait pas en entier, elle a donc été supprimée</translation>
+    </message>
+    <message>
+        <source>the copy could not be written to the disk</source>
+        <translation>la copie n’a pas pu être écrite sur le disque</translation>
+    </message>
+    <message>
+        <source>the copy could not be named %1</source>
+        <translation>la copie n’a pas pu être nommée %1</translation>
+    </message>
+    <message>
+        <source>the book could not be read (%1)</source>
+        <translation>le livre n’a pas pu être lu (%1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>endommagée : %1</translation>
+    </message>
+    <message>
+        <source>damaged: it is cut short</source>
+        <translation>endommagée : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>the backup could not be copied beside the book (is the disk full?)</source>
+        <translation>la sauvegarde n’a pas pu être copiée à côté du livre (le disque est-il plein ?)</translation>
+    </message>
+    <message>
+        <source>the book as it is could not be kept as %1</source>
+        <translation>le livre dans son état actuel n’a pas pu être gardé sous %1</translation>
+    </message>
+    <message>
+        <source>the book could not be replaced (%1)</source>
+        <translation>le livre n’a pas pu être remplacé (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CheckedComboBox</name>
     <message>
         <source>&amp;Deselect all</source>
@@ -26,7 +94,7 @@
         <translation>Le script intégré %1 est absent.</translation>
     </message>
     <message>
-        <source>'%1' already exists; it is left as it is.</source>
+        <source>&apos;%1&apos; already exists; it is left as it is.</source>
         <translation>« %1 » existe déjà ; il reste tel quel.</translation>
     </message>
     <message>
@@ -58,7 +126,7 @@
         <translation>il est endommagé</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is damaged: parts of it cannot be read.
+        <source>The recipe book &apos;%1&apos; is damaged: parts of it cannot be read.
 
 Mealvane opens it read-only, so that nothing more of it is lost: you can look at what can be read and print it, but nothing is saved to it.</source>
         <translation>Le livre de recettes « %1 » est endommagé : des parties sont illisibles.
@@ -74,19 +142,19 @@ There is no backup of it.</source>
 Il n’en existe aucune sauvegarde.</translation>
     </message>
     <message>
-        <source>Could not find file '%1'. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
+        <source>Could not find file &apos;%1&apos;. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
         <translation>Fichier « %1 » introuvable. Mealvane y garde son livre de recettes : placez-y votre livre (ou une sauvegarde) et relancez Mealvane.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
+        <source>The recipe book &apos;%1&apos; is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
         <translation>Le livre de recettes « %1 » est un fichier vide (0 octet) : il ne contient aucune recette. Copiez une sauvegarde de votre livre à sa place, ou déplacez le fichier vide et relancez Mealvane pour commencer avec le livre de départ.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be read: %2. Make it readable and start Mealvane again.</source>
+        <source>The recipe book &apos;%1&apos; cannot be read: %2. Make it readable and start Mealvane again.</source>
         <translation>Le livre de recettes « %1 » est illisible : %2. Rendez-le lisible et relancez Mealvane.</translation>
     </message>
     <message>
-        <source>'%1' is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
+        <source>&apos;%1&apos; is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
         <translation>« %1 » n’est pas une base que Mealvane sait lire : ce n’est pas un livre de recettes, ou son début est endommagé. Copiez une sauvegarde de votre livre à sa place, ou déplacez le fichier et relancez Mealvane pour commencer avec le livre de départ.</translation>
     </message>
     <message>
@@ -94,7 +162,7 @@ Il n’en existe aucune sauvegarde.</translation>
         <translation>sa structure est inconnue de ce Mealvane</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be changed by this Mealvane: %2.
+        <source>The recipe book &apos;%1&apos; cannot be changed by this Mealvane: %2.
 
 It is opened read-only, so that nothing the program that wrote it keeps is spoilt: you can look at it and print it, but nothing is saved. Use that program, or a later Mealvane, to change it.</source>
         <translation>Le livre de recettes « %1 » ne peut être modifié par ce Mealvane : %2.
@@ -110,7 +178,7 @@ Il est ouvert en lecture seule, pour ne rien gâcher de ce qu’y garde le progr
         <translation>le fichier n’est pas accessible en écriture</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is read-only: %2.
+        <source>The recipe book &apos;%1&apos; is read-only: %2.
 
 You can look at everything and print it, but nothing you change can be saved. To change the book, close Mealvane, make %3 writable (or copy the book to a folder of your own) and start it again.</source>
         <translation>Le livre de recettes « %1 » est en lecture seule : %2.
@@ -118,7 +186,7 @@ You can look at everything and print it, but nothing you change can be saved. To
 Vous pouvez tout consulter et imprimer, mais aucune modification ne peut être enregistrée. Pour modifier le livre, fermez Mealvane, rendez %3 modifiable (ou copiez le livre dans un dossier à vous) et relancez-le.</translation>
     </message>
     <message>
-        <source>the folder '%1'</source>
+        <source>the folder &apos;%1&apos;</source>
         <translation>le dossier « %1 »</translation>
     </message>
     <message>
@@ -126,11 +194,11 @@ Vous pouvez tout consulter et imprimer, mais aucune modification ne peut être e
         <translation>le fichier</translation>
     </message>
     <message>
-        <source>The full check of the recipe book '%1' found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
+        <source>The full check of the recipe book &apos;%1&apos; found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
         <translation>La vérification complète du livre de recettes « %1 » l’a trouvé endommagé : des parties du livre, ou des index qui retrouvent ses lignes, ne concordent pas.</translation>
     </message>
     <message>
-        <source>'%1' cannot be read at all: %2</source>
+        <source>&apos;%1&apos; cannot be read at all: %2</source>
         <translation>« %1 » est totalement illisible : %2</translation>
     </message>
     <message>
@@ -142,8 +210,24 @@ Vous pouvez tout consulter et imprimer, mais aucune modification ne peut être e
         <translation>certaines lignes de la table %1</translation>
     </message>
     <message>
-        <source>Nothing of '%1' could be read.</source>
+        <source>Nothing of &apos;%1&apos; could be read.</source>
         <translation>Rien de « %1 » n’a pu être lu.</translation>
+    </message>
+    <message>
+        <source>Cannot create &apos;%1&apos;: %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>
+
+The last good backup is &apos;%1&apos;: to go back to it, choose File &gt; Restore from Backup....</source>
+        <translation>
+
+La dernière bonne sauvegarde est « %1 » : pour y revenir, choisissez Fichier &gt; Restaurer une sauvegarde....</translation>
+    </message>
+    <message>
+        <source> Mealvane cannot show it: the recipes and lists it opens with are among what is lost.</source>
+        <translation> Mealvane ne peut pas l’afficher : les recettes et les listes qu’il montre à l’ouverture font partie de ce qui est perdu.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +235,17 @@ Vous pouvez tout consulter et imprimer, mais aucune modification ne peut être e
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n’a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -195,7 +290,7 @@ Vous pouvez tout consulter et imprimer, mais aucune modification ne peut être e
         <translation>  Ajouter un ingrédient à la recette</translation>
     </message>
     <message>
-        <source>Select Ingredient and click "Add" button</source>
+        <source>Select Ingredient and click &quot;Add&quot; button</source>
         <translation>Choisissez un ingrédient et cliquez sur « Ajouter »</translation>
     </message>
     <message>
@@ -242,7 +337,7 @@ Désormais Mealvane le garde en lecture seule, pour que rien de plus ne soit per
         <translation>Livres de recettes (*.mdb)</translation>
     </message>
     <message>
-        <source>Saved %1 recipes (%2 rows in all) into '%3'.</source>
+        <source>Saved %1 recipes (%2 rows in all) into &apos;%3&apos;.</source>
         <translation>%1 recettes (%2 lignes en tout) enregistrées dans « %3 ».</translation>
     </message>
     <message>
@@ -252,7 +347,7 @@ Désormais Mealvane le garde en lecture seule, pour que rien de plus ne soit per
     <message>
         <source>
 
-To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as '%1'.</source>
+To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as &apos;%1&apos;.</source>
         <translation>
 
 Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et mettez le nouveau à sa place sous le nom « %1 ».</translation>
@@ -260,6 +355,41 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     <message>
         <source>Nothing could be saved: %1</source>
         <translation>Rien n’a pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Save What Can Be Read</source>
+        <translation>Enregistrer ce qui peut être lu</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Mealvane cannot read pictures of the kind &quot;%1&quot;. Choose a JPEG, bitmap or icon file.</source>
+        <translation>Mealvane ne sait pas lire les images du genre « %1 ». Choisissez un fichier JPEG, bitmap ou icône.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Mealvane can read, or it is damaged.</source>
+        <translation>« %1 » n’est pas une image que Mealvane sait lire, ou elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico)</source>
+        <translation>Toutes (*.jpg *.jpeg *.bmp *.ico)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Icônes (*.ico)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +412,17 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>MDB Files (*.mdb)</source>
+        <translation>Fichiers MDB (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
+        <translation>Fichiers de recettes (*.html *.htm *.mmf *.mxp *.txt)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save as PDF...</source>
@@ -296,7 +437,7 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <source>Could not write "%1".</source>
+        <source>Could not write &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer « %1 ».</translation>
     </message>
     <message>
@@ -306,6 +447,21 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     <message>
         <source>Page</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeBin</name>
+    <message>
+        <source>The recipe to keep is no longer in the book.</source>
+        <translation>La recette à garder n’est plus dans le livre.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe is no longer kept.</source>
+        <translation>Cette recette supprimée n’est plus gardée.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe cannot be read back.</source>
+        <translation>Cette recette supprimée ne peut pas être relue.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +489,77 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     <message>
         <source>C&amp;uisine:</source>
         <translation>&amp;Cuisine :</translation>
+    </message>
+    <message>
+        <source>Preparation:</source>
+        <translation>Préparation :</translation>
+    </message>
+    <message>
+        <source>Preparation in minutes</source>
+        <translation>Préparation en minutes</translation>
+    </message>
+    <message>
+        <source>Cooking:</source>
+        <translation>Cuisson :</translation>
+    </message>
+    <message>
+        <source>Cooking in minutes</source>
+        <translation>Cuisson en minutes</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Total in minutes</source>
+        <translation>Durée totale en minutes</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImport</name>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 addresses had no recipe.</source>
+        <translation>%1 recettes importées, %2 ignorées (noms déjà dans le livre), %3 adresses sans recette.</translation>
+    </message>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 files had no recipe.</source>
+        <translation>%1 recettes importées, %2 ignorées (noms déjà dans le livre), %3 fichiers sans recette.</translation>
+    </message>
+    <message>
+        <source>No recipe in: %1</source>
+        <translation>Aucune recette dans : %1</translation>
+    </message>
+    <message>
+        <source>These recipes could not be written, and nothing of them was kept: %1</source>
+        <translation>Ces recettes n’ont pas pu être écrites, et rien n’en a été gardé : %1</translation>
+    </message>
+    <message>
+        <source>These addresses could not be read: %1</source>
+        <translation>Ces adresses n’ont pas pu être lues : %1</translation>
+    </message>
+    <message>
+        <source>These files could not be read: %1</source>
+        <translation>Ces fichiers n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>no ingredients or steps on the page</source>
+        <translation>ni ingrédients ni étapes sur la page</translation>
+    </message>
+    <message>
+        <source>it has more than %1 ingredient lines</source>
+        <translation>elle a plus de %1 lignes d’ingrédients</translation>
+    </message>
+    <message>
+        <source>its method is longer than %L1 characters</source>
+        <translation>sa préparation dépasse %L1 caractères</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep</source>
+        <translation>ses éléments s’imbriquent sur plus de %1 niveaux</translation>
     </message>
 </context>
 <context>
@@ -442,6 +669,146 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Page: %1%2</source>
+        <translation>Page : %1%2</translation>
+    </message>
+    <message>
+        <source>Ingredients List Report</source>
+        <translation>Liste des ingrédients</translation>
+    </message>
+    <message>
+        <source>Ingredients List</source>
+        <translation>Liste des ingrédients</translation>
+    </message>
+    <message>
+        <source>Ingredients Description</source>
+        <translation>Ingrédient</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Pour</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>préparation</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <translation>cuisson</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time&apos;s name and its length</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Recipe Book</source>
+        <translation>Livre de recettes</translation>
+    </message>
+    <message>
+        <source>Recipe %1</source>
+        <translation>Recette %1</translation>
+    </message>
+    <message>
+        <source>Meal</source>
+        <translation>Plat</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>Ingredients</source>
+        <translation>Ingrédients</translation>
+    </message>
+    <message>
+        <source>Shopping List Report</source>
+        <translation>Liste de courses</translation>
+    </message>
+    <message>
+        <source>Shopping List week %1 %2</source>
+        <translation>Liste de courses semaine %1 %2</translation>
+    </message>
+    <message>
+        <source> Shopping List for week:</source>
+        <translation> Liste de courses, semaine :</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Coché</translation>
+    </message>
+    <message>
+        <source>Ingredients Needed</source>
+        <translation>Ingrédients à acheter</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>No Of Meals</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Weekly Menu Report</source>
+        <translation>Menu de la semaine</translation>
+    </message>
+    <message>
+        <source>Weekly Menu week %1 %2</source>
+        <translation>Menu de la semaine %1 %2</translation>
+    </message>
+    <message>
+        <source>   Menu for week:</source>
+        <translation>   Menu de la semaine :</translation>
+    </message>
+    <message>
+        <source>Menu for week %1 of %2, page %3</source>
+        <translation>Menu de la semaine %1 de %2, page %3</translation>
+    </message>
+    <message>
+        <source>continued on page %1</source>
+        <translation>suite page %1</translation>
+    </message>
+    <message>
+        <source>Printed: %1 at %2</source>
+        <translation>Imprimé le %1 à %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreview</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -502,6 +869,11 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
         <source>&amp;Restore</source>
         <translation>&amp;Restaurer</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, shortly, as a QDateTime format</extracomment>
+        <translation>ddd d MMM yyyy, HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Selectors</name>
@@ -519,13 +891,80 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     </message>
 </context>
 <context>
+    <name>Sharing</name>
+    <message>
+        <source>%1 is not the address of a CalDAV server: give the address of the server, or of your calendars on it</source>
+        <translation>%1 n’est pas l’adresse d’un serveur CalDAV : donnez l’adresse du serveur, ou de vos agendas sur celui-ci</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: it begins with https:// or http://</source>
+        <translation>« %1 » n’est pas une adresse web : elle commence par https:// ou http://</translation>
+    </message>
+    <message>
+        <source>%1 refused the user name or password: check them under File &gt; Sharing...</source>
+        <translation>%1 a refusé le nom d’utilisateur ou le mot de passe : vérifiez-les dans Fichier &gt; Partage...</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be trusted, so nothing was sent to it. Ask whoever keeps the server, or use its address with a trusted certificate.</source>
+        <translation>Le certificat de %1 n’a pas pu être approuvé, rien ne lui a donc été envoyé. Demandez à qui gère le serveur, ou utilisez son adresse avec un certificat de confiance.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Nothing was changed; try again later.</source>
+        <translation>%1 n’a pas répondu dans les %2 secondes. Rien n’a été modifié ; réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>No connection to %1 (%2). Check the address and that the computer is online; nothing was changed.</source>
+        <translation>Pas de connexion à %1 (%2). Vérifiez l’adresse et que l’ordinateur est en ligne ; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 failed to answer (%2). Nothing was changed here; try again later.</source>
+        <translation>%1 n’a pas su répondre (%2). Rien n’a été modifié ici ; réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>%1 does not let this user change %2.</source>
+        <translation>%1 ne permet pas à cet utilisateur de modifier %2.</translation>
+    </message>
+    <message>
+        <source>An item on %1 was changed by a phone while it was being written. Share the week again.</source>
+        <translation>Un élément sur %1 a été modifié par un téléphone pendant son écriture. Partagez la semaine de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 would not make the %2 &quot;%3&quot; (%4).</source>
+        <translation>%1 n’a pas voulu créer %2 « %3 » (%4).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server: choose another under File &gt; Sharing...</source>
+        <translation>La collection %1 n’est plus sur le serveur : choisissez-en une autre dans Fichier &gt; Partage...</translation>
+    </message>
+    <message>
+        <source>%1 would not take an item (%2).</source>
+        <translation>%1 n’a pas voulu prendre un élément (%2).</translation>
+    </message>
+    <message>
+        <source>%1 would not delete an item (%2).</source>
+        <translation>%1 n’a pas voulu supprimer un élément (%2).</translation>
+    </message>
+    <message>
+        <source>no password is kept for it</source>
+        <translation>aucun mot de passe n’est gardé pour lui</translation>
+    </message>
+    <message>
+        <source>the desktop has no secret store running (a keyring or a wallet)</source>
+        <translation>le bureau n’a aucun trousseau de clés en marche (keyring ou wallet)</translation>
+    </message>
+    <message>
+        <source>the secret store was not opened</source>
+        <translation>le trousseau n’a pas été ouvert</translation>
+    </message>
+</context>
+<context>
     <name>SharingDialog</name>
     <message>
         <source>Sharing</source>
         <translation>Partage</translation>
     </message>
     <message>
-        <source>The week on the household's phones, through your CalDAV server</source>
+        <source>The week on the household&apos;s phones, through your CalDAV server</source>
         <translation>La semaine sur les téléphones du foyer, par votre serveur CalDAV</translation>
     </message>
     <message>
@@ -553,11 +992,11 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
         <translation>%1 joint : %2 listes de tâches et %3 calendriers. Choisissez ceux où partager, ou de nouveaux.</translation>
     </message>
     <message>
-        <source>New task list "Shopping"</source>
+        <source>New task list &quot;Shopping&quot;</source>
         <translation>Nouvelle liste de tâches « Courses »</translation>
     </message>
     <message>
-        <source>New calendar "Meals"</source>
+        <source>New calendar &quot;Meals&quot;</source>
         <translation>Nouveau calendrier « Repas »</translation>
     </message>
     <message>
@@ -957,7 +1396,7 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     </message>
     <message>
         <source>To know more about Mealvane visit us on the Web</source>
-        <translation>Pour en savoir plus sur Mealvane, rendez-nous visite sur le web</translation>
+        <translation>Pour en savoir plus, visitez le site de Mealvane</translation>
     </message>
     <message>
         <source>Nothing on this page waits to be saved</source>
@@ -996,7 +1435,7 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>"%1" as "%2" (a recipe took its name since)</source>
+        <source>&quot;%1&quot; as &quot;%2&quot; (a recipe took its name since)</source>
         <translation>« %1 » sous le nom « %2 » (une autre recette porte désormais ce nom)</translation>
     </message>
     <message>
@@ -1144,15 +1583,15 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Personnes à ce repas</translation>
     </message>
     <message>
-        <source>How many people eat "%1"? (Leave it blank for the household's %2.)</source>
+        <source>How many people eat &quot;%1&quot;? (Leave it blank for the household&apos;s %2.)</source>
         <translation>Combien de personnes mangent « %1 » ? (Laissez vide pour les %2 du foyer.)</translation>
     </message>
     <message>
-        <source>"%1" is planned for the household's %2 people</source>
+        <source>&quot;%1&quot; is planned for the household&apos;s %2 people</source>
         <translation>« %1 » est prévu pour les %2 personnes du foyer</translation>
     </message>
     <message>
-        <source>"%1" is planned for %2 people</source>
+        <source>&quot;%1&quot; is planned for %2 people</source>
         <translation>« %1 » est prévu pour %2 personnes</translation>
     </message>
     <message>
@@ -1196,15 +1635,11 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Vider un jour : les jours à vider</translation>
     </message>
     <message>
-        <source>%1 needs a name of more than blanks.</source>
-        <translation>%1 a besoin d’un nom qui ne soit pas fait que d’espaces.</translation>
-    </message>
-    <message>
         <source>%1 can be at most 50 characters long.</source>
         <translation>%1 ne peut dépasser 50 caractères.</translation>
     </message>
     <message>
-        <source>A group's name</source>
+        <source>A group&apos;s name</source>
         <translation>Le nom d’un groupe</translation>
     </message>
     <message>
@@ -1212,27 +1647,11 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Un type de recette</translation>
     </message>
     <message>
-        <source>Ingredient group</source>
-        <translation>Groupe d’ingrédients</translation>
-    </message>
-    <message>
-        <source>Recipe type</source>
-        <translation>Type de recette</translation>
-    </message>
-    <message>
         <source>Ingredients</source>
         <translation>Ingrédients</translation>
     </message>
     <message>
-        <source>Ingredient Group</source>
-        <translation>Groupe d’ingrédients</translation>
-    </message>
-    <message>
-        <source>Recipe Type</source>
-        <translation>Type de recette</translation>
-    </message>
-    <message>
-        <source>Ingredient group "%1" is now %2 of %3 on the way through the shop</source>
+        <source>Ingredient group &quot;%1&quot; is now %2 of %3 on the way through the shop</source>
         <translation>Le groupe « %1 » vient maintenant en %2e place sur %3 dans le magasin</translation>
     </message>
     <message>
@@ -1244,15 +1663,15 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Toujours à la &amp;maison</translation>
     </message>
     <message>
-        <source>Listed last on the shopping list, under "%1"</source>
+        <source>Listed last on the shopping list, under &quot;%1&quot;</source>
         <translation>En fin de liste de courses, sous « %1 »</translation>
     </message>
     <message>
-        <source>"%1" is always at home: the shopping list puts it under "%2"</source>
+        <source>&quot;%1&quot; is always at home: the shopping list puts it under &quot;%2&quot;</source>
         <translation>« %1 » est toujours à la maison : la liste de courses le range sous « %2 »</translation>
     </message>
     <message>
-        <source>"%1" is bought like the rest</source>
+        <source>&quot;%1&quot; is bought like the rest</source>
         <translation>« %1 » s’achète comme le reste</translation>
     </message>
     <message>
@@ -1268,15 +1687,15 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Nom de l’ingrédient :</translation>
     </message>
     <message>
-        <source>An ingredient needs a name; "%1" keeps its own.</source>
+        <source>An ingredient needs a name; &quot;%1&quot; keeps its own.</source>
         <translation>Un ingrédient a besoin d’un nom ; « %1 » garde le sien.</translation>
     </message>
     <message>
-        <source>An ingredient's name can be at most 50 characters long; "%1" keeps its own.</source>
+        <source>An ingredient&apos;s name can be at most 50 characters long; &quot;%1&quot; keeps its own.</source>
         <translation>Le nom d’un ingrédient ne peut dépasser 50 caractères ; « %1 » garde le sien.</translation>
     </message>
     <message>
-        <source>Deleted the ingredient "%1"</source>
+        <source>Deleted the ingredient &quot;%1&quot;</source>
         <translation>Ingrédient « %1 » supprimé</translation>
     </message>
     <message>
@@ -1381,11 +1800,11 @@ Fermer Mealvane sans enregistrer ?</translation>
     </message>
     <message>
         <source>Amounts</source>
-        <translation>Quantités</translation>
+        <translation>Doses</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Détails</translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -1424,11 +1843,11 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Photo gardée telle quelle : %1 x %2 pixels (%3 Mo)</translation>
     </message>
     <message>
-        <source>Clear the picture of "%1"?</source>
+        <source>Clear the picture of &quot;%1&quot;?</source>
         <translation>Effacer la photo de « %1 » ?</translation>
     </message>
     <message>
-        <source>Clear Picture of "%1"</source>
+        <source>Clear Picture of &quot;%1&quot;</source>
         <translation>Effacer la photo de « %1 »</translation>
     </message>
     <message>
@@ -1436,7 +1855,7 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Enregistrer la photo</translation>
     </message>
     <message>
-        <source>Could not write the picture to "%1": %2</source>
+        <source>Could not write the picture to &quot;%1&quot;: %2</source>
         <translation>Impossible d’enregistrer la photo dans « %1 » : %2</translation>
     </message>
     <message>
@@ -1452,7 +1871,7 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Le nom d’une recette ne peut dépasser %1 caractères.</translation>
     </message>
     <message>
-        <source>The recipe book already has a recipe named "%1".</source>
+        <source>The recipe book already has a recipe named &quot;%1&quot;.</source>
         <translation>Le livre de recettes contient déjà une recette nommée « %1 ».</translation>
     </message>
     <message>
@@ -1460,7 +1879,7 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Nouveau nom de la recette</translation>
     </message>
     <message>
-        <source>Saved the recipe "%1"</source>
+        <source>Saved the recipe &quot;%1&quot;</source>
         <translation>Recette « %1 » enregistrée</translation>
     </message>
     <message>
@@ -1468,11 +1887,11 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>Ajouter une recette</translation>
     </message>
     <message>
-        <source>Deleted the recipe "%1"; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
+        <source>Deleted the recipe &quot;%1&quot;; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
         <translation>Recette « %1 » supprimée ; Édition &gt; Annuler ou Fichier &gt; Recettes supprimées... la rétablit</translation>
     </message>
     <message>
-        <source>The method of "%1" does not begin with ingredient lines.</source>
+        <source>The method of &quot;%1&quot; does not begin with ingredient lines.</source>
         <translation>La préparation de « %1 » ne commence pas par des lignes d’ingrédients.</translation>
     </message>
     <message>
@@ -1533,7 +1952,7 @@ Fermer Mealvane sans enregistrer ?</translation>
     </message>
     <message>
         <source>Search Result:</source>
-        <translation>Résultat de la recherche :</translation>
+        <translation>Résultats :</translation>
     </message>
     <message>
         <source>Search Result</source>
@@ -1645,10 +2064,10 @@ Fermer Mealvane sans enregistrer ?</translation>
     </message>
     <message>
         <source>Share Week</source>
-        <translation>Partager la semaine</translation>
+        <translation>Partager</translation>
     </message>
     <message>
-        <source>The list and the menu on the household's phones</source>
+        <source>The list and the menu on the household&apos;s phones</source>
         <translation>La liste et le menu sur les téléphones du foyer</translation>
     </message>
     <message>
@@ -1708,11 +2127,11 @@ Fermer Mealvane sans enregistrer ?</translation>
         <translation>&amp;Quantités en :</translation>
     </message>
     <message>
-        <source>"%1" added to the shopping list of week %2</source>
+        <source>&quot;%1&quot; added to the shopping list of week %2</source>
         <translation>« %1 » ajouté à la liste de courses de la semaine %2</translation>
     </message>
     <message>
-        <source>"%1" changed in the shopping list of week %2</source>
+        <source>&quot;%1&quot; changed in the shopping list of week %2</source>
         <translation>« %1 » modifié dans la liste de courses de la semaine %2</translation>
     </message>
     <message>
@@ -1757,15 +2176,24 @@ Fermer Mealvane sans enregistrer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n ingredient(s) belong to the %1 group. Deleting this Group will delete all these Ingredients. Continue?</source>
-        <translation><numerusform>%n ingrédient appartient au groupe %1. Supprimer ce groupe supprimera cet ingrédient. Continuer ?</numerusform><numerusform>%n ingrédients appartiennent au groupe %1. Supprimer ce groupe supprimera tous ces ingrédients. Continuer ?</numerusform></translation>
+        <translation>
+            <numerusform>%n ingrédient appartient au groupe %1. Supprimer ce groupe supprimera cet ingrédient. Continuer ?</numerusform>
+            <numerusform>%n ingrédients appartiennent au groupe %1. Supprimer ce groupe supprimera tous ces ingrédients. Continuer ?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n meal(s) exist in %1 category. Deleting of this Type will delete all these Meals. Continue?</source>
-        <translation><numerusform>%n recette est du type %1. Supprimer ce type supprimera cette recette. Continuer ?</numerusform><numerusform>%n recettes sont du type %1. Supprimer ce type supprimera toutes ces recettes. Continuer ?</numerusform></translation>
+        <translation>
+            <numerusform>%n recette est du type %1. Supprimer ce type supprimera cette recette. Continuer ?</numerusform>
+            <numerusform>%n recettes sont du type %1. Supprimer ce type supprimera toutes ces recettes. Continuer ?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 - ingredient is used in %n meal(s). Delete it from meals first!</source>
-        <translation><numerusform>%1 – l’ingrédient est utilisé dans %n recette. Retirez-le d’abord des recettes !</numerusform><numerusform>%1 – l’ingrédient est utilisé dans %n recettes. Retirez-le d’abord des recettes !</numerusform></translation>
+        <translation>
+            <numerusform>%1 – l’ingrédient est utilisé dans %n recette. Retirez-le d’abord des recettes !</numerusform>
+            <numerusform>%1 – l’ingrédient est utilisé dans %n recettes. Retirez-le d’abord des recettes !</numerusform>
+        </translation>
     </message>
     <message>
         <source>Language</source>
@@ -1816,7 +2244,7 @@ Go on without a backup?</source>
 Continuer sans sauvegarde ?</translation>
     </message>
     <message>
-        <source>Today's backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
+        <source>Today&apos;s backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
 
 Backups go to %2.</source>
         <translation>La sauvegarde du jour n’a pas pu être faite : %1. Le livre lui-même est intact ; Mealvane réessaiera au prochain démarrage.
@@ -1857,7 +2285,7 @@ Les sauvegardes vont dans %2.</translation>
     </message>
     <message>
         <source>Pick-A-Week</source>
-        <translation>Tirer la semaine</translation>
+        <translation>Tirer semaine</translation>
     </message>
     <message>
         <source>Clear-A-Time</source>
@@ -1873,7 +2301,7 @@ Les sauvegardes vont dans %2.</translation>
     </message>
     <message>
         <source>Save Menu</source>
-        <translation>Enregistrer le menu</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Eneter New Meal Type</source>
@@ -1893,7 +2321,7 @@ Les sauvegardes vont dans %2.</translation>
     </message>
     <message>
         <source>Delete Current</source>
-        <translation>Supprimer la sélection</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Recipe Types Editor</source>
@@ -1956,20 +2384,12 @@ Les sauvegardes vont dans %2.</translation>
         <translation>Mettre en ordre...</translation>
     </message>
     <message>
-        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food's name.</source>
+        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food&apos;s name.</source>
         <translation>Chaque entrée cochée est fondue dans celle qu’elle désigne : ses recettes et ses lignes lui reviennent, et l’entrée disparaît. Une entrée qui n’en désigne aucune autre prend le nom de l’aliment.</translation>
     </message>
     <message>
-        <source>MDB Files (*.mdb)</source>
-        <translation>Fichiers MDB (*.mdb)</translation>
-    </message>
-    <message>
-        <source>The import needs a folder of its own for a copy of the older file, and '%1' cannot be written. Nothing was imported.</source>
+        <source>The import needs a folder of its own for a copy of the older file, and &apos;%1&apos; cannot be written. Nothing was imported.</source>
         <translation>L’importation a besoin d’un dossier pour une copie de l’ancien fichier, et « %1 » n’est pas accessible en écriture. Rien n’a été importé.</translation>
-    </message>
-    <message>
-        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
-        <translation>Fichiers de recettes (*.html *.htm *.mmf *.mxp *.txt)</translation>
     </message>
     <message>
         <source>Change Name</source>
@@ -2004,7 +2424,7 @@ Les sauvegardes vont dans %2.</translation>
         <translation>Supprimer la recette</translation>
     </message>
     <message>
-        <source>Make the ingredient lines of "%1" from the %2 lines at the top of its method?%3</source>
+        <source>Make the ingredient lines of &quot;%1&quot; from the %2 lines at the top of its method?%3</source>
         <translation>Créer les lignes d’ingrédients de « %1 » à partir des %2 lignes en tête de sa préparation ?%3</translation>
     </message>
     <message>
@@ -2044,7 +2464,7 @@ Les sauvegardes vont dans %2.</translation>
         <translation>Trouvé : %1 recettes</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store (%1), so sharing was not set up. Start the desktop's keyring or wallet and try again.</source>
+        <source>The password could not be kept in the desktop&apos;s secret store (%1), so sharing was not set up. Start the desktop&apos;s keyring or wallet and try again.</source>
         <translation>Le mot de passe n’a pas pu être gardé dans le trousseau du bureau (%1) : le partage n’a pas été configuré. Lancez le trousseau ou le portefeuille du bureau et réessayez.</translation>
     </message>
     <message>
@@ -2052,7 +2472,7 @@ Les sauvegardes vont dans %2.</translation>
         <translation>Le partage n’est pas encore configuré : indiquez votre serveur CalDAV et la liste de tâches.</translation>
     </message>
     <message>
-        <source>The password for %1 was not found in the desktop's secret store (%2). Give it again under File &gt; Sharing...</source>
+        <source>The password for %1 was not found in the desktop&apos;s secret store (%2). Give it again under File &gt; Sharing...</source>
         <translation>Le mot de passe de %1 n’a pas été trouvé dans le trousseau du bureau (%2). Saisissez-le de nouveau dans Fichier &gt; Partage...</translation>
     </message>
     <message>
@@ -2123,6 +2543,140 @@ Fusionner refait les articles du menu et garde les vôtres ; Remplacer refait to
         <source>Weeks are planned for %1 people; Update Shopping List adds up the amounts anew</source>
         <translation>Les semaines sont prévues pour %1 personnes ; Mettre à jour la liste refait le total des quantités</translation>
     </message>
+    <message>
+        <source>Calendar weeks begin on the language&apos;s first &amp;day, not on Saturday</source>
+        <translation>Les semaines du calendrier commencent le premier &amp;jour de la langue, pas le samedi</translation>
+    </message>
+    <message>
+        <source>Drag a meal onto its box, or press Enter to add it to the chosen time (Shift+Enter: the afternoon snack); Insert in a box adds the current meal to that box</source>
+        <translation>Faites glisser un plat sur sa case, ou appuyez sur Entrée pour l’ajouter au moment choisi (Maj+Entrée : le goûter) ; Inser dans une case y ajoute le plat courant</translation>
+    </message>
+    <message>
+        <source>The people at a meal must be a whole number from 1 to 99.</source>
+        <translation>Le nombre de personnes à un repas doit être un nombre entier de 1 à 99.</translation>
+    </message>
+    <message>
+        <source>A group needs a name of more than blanks.</source>
+        <translation>Un groupe a besoin d’un nom qui ne soit pas fait que d’espaces.</translation>
+    </message>
+    <message>
+        <source>A type needs a name of more than blanks.</source>
+        <translation>Un type a besoin d’un nom qui ne soit pas fait que d’espaces.</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; added</source>
+        <translation>Groupe d’ingrédients « %1 » ajouté</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; added</source>
+        <translation>Type de recette « %1 » ajouté</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient Group &quot;%1&quot;</source>
+        <translation>Supprimer le groupe d’ingrédients « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete Recipe Type &quot;%1&quot;</source>
+        <translation>Supprimer le type de recette « %1 »</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; deleted</source>
+        <translation>Groupe d’ingrédients « %1 » supprimé</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; deleted</source>
+        <translation>Type de recette « %1 » supprimé</translation>
+    </message>
+    <message>
+        <source>Merges entries an import made from pieces of lines into the food they mean</source>
+        <translation>Fusionne les entrées qu’une importation a tirées de morceaux de lignes avec l’aliment qu’elles désignent</translation>
+    </message>
+    <message>
+        <source>Ingredient already exists. Do you want to update its Group?</source>
+        <translation>L’ingrédient existe déjà. Voulez-vous changer son groupe ?</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient &quot;%1&quot;</source>
+        <translation>Supprimer l’ingrédient « %1 »</translation>
+    </message>
+    <message>
+        <source>Import Recipes from Files</source>
+        <translation>Importer des recettes depuis des fichiers</translation>
+    </message>
+    <message>
+        <source>Import from Web Address</source>
+        <translation>Importer depuis une adresse web</translation>
+    </message>
+    <message>
+        <source>Recipes straight from their pages</source>
+        <translation>Les recettes directement depuis leurs pages</translation>
+    </message>
+    <message>
+        <source>Read Amounts from Method</source>
+        <translation>Lire les quantités dans la préparation</translation>
+    </message>
+    <message>
+        <source>This photo is %1 x %2 pixels (%3 MB). Keep it at 2,000 pixels (about %4 MB)?</source>
+        <translation>Cette photo fait %1 x %2 pixels (%3 Mo). La garder à 2 000 pixels (environ %4 Mo) ?</translation>
+    </message>
+    <message>
+        <source>Delete the recipe &quot;%1&quot; with its ingredient list and picture?</source>
+        <translation>Supprimer la recette « %1 » avec sa liste d’ingrédients et sa photo ?</translation>
+    </message>
+    <message>
+        <source>Delete Recipe &quot;%1&quot;</source>
+        <translation>Supprimer la recette « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 ingredient lines read from the method</source>
+        <translation>« %1 » : %2 lignes d’ingrédients lues dans la préparation</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1 : 1 page</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1 : %n page</numerusform>
+            <numerusform>%1 : %n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Double-click to select recipe</source>
+        <translation>Double-cliquez pour choisir la recette</translation>
+    </message>
+    <message>
+        <source>from the phones: %1 ticks, %2 items added</source>
+        <translation>depuis les téléphones : %1 coches, %2 articles ajoutés</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message>
+        <source>The quantity must be a whole number from 1 to %1.</source>
+        <translation>La quantité doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from the Shopping List</source>
+        <translation>Supprimer « %1 » de la liste de courses</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deleted from the shopping list of week %2</source>
+        <translation>« %1 » supprimé de la liste de courses de la semaine %2</translation>
+    </message>
+    <message>
+        <source>e.g. 500 g</source>
+        <translation>p. ex. 500 g</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Save time and get your life back !</source>
+        <translation>Gagnez du temps et retrouvez votre vie !</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -2140,6 +2694,68 @@ Fusionner refait les articles du menu et garde les vôtres ; Remplacer refait to
     <message>
         <source>Wait until operation will complete....</source>
         <translation>Patientez jusqu’à la fin de l’opération....</translation>
+    </message>
+</context>
+<context>
+    <name>WebImport</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>the page was not found (%1)</source>
+        <translation>la page est introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1)</source>
+        <translation>le serveur l’a refusée (%1)</translation>
+    </message>
+    <message>
+        <source>its certificate could not be trusted, so nothing was read from it</source>
+        <translation>son certificat n’a pas pu être approuvé, rien n’y a donc été lu</translation>
+    </message>
+    <message>
+        <source>there is no such site, or no connection to the internet</source>
+        <translation>ce site n’existe pas, ou il n’y a pas de connexion à Internet</translation>
+    </message>
+    <message>
+        <source>no connection could be made to it</source>
+        <translation>aucune connexion n’a pu y être établie</translation>
+    </message>
+    <message>
+        <source>it sends the reader on from address to address</source>
+        <translation>elle renvoie d’adresse en adresse</translation>
+    </message>
+    <message>
+        <source>the server answered with an error (%1)</source>
+        <translation>le serveur a répondu par une erreur (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>elle n’a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a web address</source>
+        <translation>ce n’est pas une adresse web</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>elle dépasse %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>elle n’a pas répondu dans les %1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 (it is not a web page)</source>
+        <translation>%1 (ce n’est pas une page web)</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePicture</name>
+    <message>
+        <source>A plate of food on a laid table</source>
+        <translation>Une assiette garnie sur une table mise</translation>
     </message>
 </context>
 </TS>

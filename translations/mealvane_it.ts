@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>dddd d MMMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, as a QDateTime format in the language&apos;s order</extracomment>
+        <translation>dddd d MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>non è stato possibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>no file can be written in %1 (%2)</source>
+        <translation>in %1 non si può scrivere alcun file (%2)</translation>
+    </message>
+    <message>
+        <source>the copy could not be started (%1)</source>
+        <translation>non è stato possibile avviare la copia (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the copy could not be written (%1)</source>
+        <translation>non è stato possibile scrivere la copia (%1)</translation>
+    </message>
+    <message>
+        <source>the copy did not read back whole, so it was removed</source>
+        <translation>la copia non si rileggeva per intero, quindi è stata eliminata</translation>
+    </message>
+    <message>
+        <source>the copy could not be written to the disk</source>
+        <translation>non è stato possibile scrivere la copia sul disco</translation>
+    </message>
+    <message>
+        <source>the copy could not be named %1</source>
+        <translation>non è stato possibile chiamare la copia %1</translation>
+    </message>
+    <message>
+        <source>the book could not be read (%1)</source>
+        <translation>non è stato possibile leggere il ricettario (%1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>damaged: it is cut short</source>
+        <translation>danneggiata: è troncata</translation>
+    </message>
+    <message>
+        <source>the backup could not be copied beside the book (is the disk full?)</source>
+        <translation>non è stato possibile copiare la copia di sicurezza accanto al ricettario (il disco è pieno?)</translation>
+    </message>
+    <message>
+        <source>the book as it is could not be kept as %1</source>
+        <translation>non è stato possibile conservare il ricettario così com’è come %1</translation>
+    </message>
+    <message>
+        <source>the book could not be replaced (%1)</source>
+        <translation>non è stato possibile sostituire il ricettario (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CheckedComboBox</name>
     <message>
         <source>&amp;Deselect all</source>
@@ -26,7 +94,7 @@
         <translation>Manca lo script integrato %1.</translation>
     </message>
     <message>
-        <source>'%1' already exists; it is left as it is.</source>
+        <source>&apos;%1&apos; already exists; it is left as it is.</source>
         <translation>«%1» esiste già; resta com’è.</translation>
     </message>
     <message>
@@ -58,7 +126,7 @@
         <translation>è danneggiato</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is damaged: parts of it cannot be read.
+        <source>The recipe book &apos;%1&apos; is damaged: parts of it cannot be read.
 
 Mealvane opens it read-only, so that nothing more of it is lost: you can look at what can be read and print it, but nothing is saved to it.</source>
         <translation>Il ricettario «%1» è danneggiato: alcune parti non si possono leggere.
@@ -74,19 +142,19 @@ There is no backup of it.</source>
 Non ne esiste una copia di sicurezza.</translation>
     </message>
     <message>
-        <source>Could not find file '%1'. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
+        <source>Could not find file &apos;%1&apos;. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
         <translation>File «%1» non trovato. Mealvane tiene lì il suo ricettario: mettete lì il vostro ricettario (o una sua copia) e riavviate Mealvane.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
+        <source>The recipe book &apos;%1&apos; is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
         <translation>Il ricettario «%1» è un file vuoto (0 byte): non contiene nessuna ricetta. Copiate al suo posto una copia di sicurezza del ricettario, o spostate il file vuoto e riavviate Mealvane per cominciare con il ricettario iniziale.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be read: %2. Make it readable and start Mealvane again.</source>
+        <source>The recipe book &apos;%1&apos; cannot be read: %2. Make it readable and start Mealvane again.</source>
         <translation>Il ricettario «%1» non è leggibile: %2. Rendetelo leggibile e riavviate Mealvane.</translation>
     </message>
     <message>
-        <source>'%1' is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
+        <source>&apos;%1&apos; is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
         <translation>«%1» non è un database che Mealvane sa leggere: non è un ricettario, o il suo inizio è danneggiato. Copiate al suo posto una copia di sicurezza del ricettario, o spostate il file e riavviate Mealvane per cominciare con il ricettario iniziale.</translation>
     </message>
     <message>
@@ -94,7 +162,7 @@ Non ne esiste una copia di sicurezza.</translation>
         <translation>ha una struttura che questo Mealvane non conosce</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be changed by this Mealvane: %2.
+        <source>The recipe book &apos;%1&apos; cannot be changed by this Mealvane: %2.
 
 It is opened read-only, so that nothing the program that wrote it keeps is spoilt: you can look at it and print it, but nothing is saved. Use that program, or a later Mealvane, to change it.</source>
         <translation>Questo Mealvane non può modificare il ricettario «%1»: %2.
@@ -110,7 +178,7 @@ It is opened read-only, so that nothing the program that wrote it keeps is spoil
         <translation>il file non si può scrivere</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is read-only: %2.
+        <source>The recipe book &apos;%1&apos; is read-only: %2.
 
 You can look at everything and print it, but nothing you change can be saved. To change the book, close Mealvane, make %3 writable (or copy the book to a folder of your own) and start it again.</source>
         <translation>Il ricettario «%1» è in sola lettura: %2.
@@ -118,7 +186,7 @@ You can look at everything and print it, but nothing you change can be saved. To
 Potete guardare e stampare tutto, ma le modifiche non si possono salvare. Per modificarlo, chiudete Mealvane, rendete %3 scrivibile (o copiate il ricettario in una vostra cartella) e riavviatelo.</translation>
     </message>
     <message>
-        <source>the folder '%1'</source>
+        <source>the folder &apos;%1&apos;</source>
         <translation>la cartella «%1»</translation>
     </message>
     <message>
@@ -126,11 +194,11 @@ Potete guardare e stampare tutto, ma le modifiche non si possono salvare. Per mo
         <translation>il file</translation>
     </message>
     <message>
-        <source>The full check of the recipe book '%1' found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
+        <source>The full check of the recipe book &apos;%1&apos; found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
         <translation>Il controllo completo del ricettario «%1» lo ha trovato danneggiato: parti di esso, o degli indici che ne trovano le righe, non combaciano.</translation>
     </message>
     <message>
-        <source>'%1' cannot be read at all: %2</source>
+        <source>&apos;%1&apos; cannot be read at all: %2</source>
         <translation>«%1» non si può leggere affatto: %2</translation>
     </message>
     <message>
@@ -142,8 +210,24 @@ Potete guardare e stampare tutto, ma le modifiche non si possono salvare. Per mo
         <translation>alcune righe della tabella %1</translation>
     </message>
     <message>
-        <source>Nothing of '%1' could be read.</source>
+        <source>Nothing of &apos;%1&apos; could be read.</source>
         <translation>Non è stato possibile leggere nulla di «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot create &apos;%1&apos;: %2</source>
+        <translation>Impossibile creare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>
+
+The last good backup is &apos;%1&apos;: to go back to it, choose File &gt; Restore from Backup....</source>
+        <translation>
+
+L’ultima copia buona è «%1»: per tornarvi, scegliete File &gt; Ripristina da copia di sicurezza....</translation>
+    </message>
+    <message>
+        <source> Mealvane cannot show it: the recipes and lists it opens with are among what is lost.</source>
+        <translation> Mealvane non può mostrarlo: le ricette e le liste con cui si apre sono tra ciò che è andato perso.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +235,17 @@ Potete guardare e stampare tutto, ma le modifiche non si possono salvare. Per mo
     <message>
         <source>Confirm</source>
         <translation>Conferma</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>non è stato possibile scrivere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>non è stato possibile creare la cartella %1</translation>
     </message>
 </context>
 <context>
@@ -195,7 +290,7 @@ Potete guardare e stampare tutto, ma le modifiche non si possono salvare. Per mo
         <translation>  Aggiungi un ingrediente alla ricetta</translation>
     </message>
     <message>
-        <source>Select Ingredient and click "Add" button</source>
+        <source>Select Ingredient and click &quot;Add&quot; button</source>
         <translation>Scegliete un ingrediente e fate clic su «Aggiungi»</translation>
     </message>
     <message>
@@ -242,7 +337,7 @@ Da ora Mealvane lo tiene in sola lettura, perché non se ne perda altro: ciò ch
         <translation>Ricettari (*.mdb)</translation>
     </message>
     <message>
-        <source>Saved %1 recipes (%2 rows in all) into '%3'.</source>
+        <source>Saved %1 recipes (%2 rows in all) into &apos;%3&apos;.</source>
         <translation>Salvate %1 ricette (%2 righe in tutto) in «%3».</translation>
     </message>
     <message>
@@ -252,7 +347,7 @@ Da ora Mealvane lo tiene in sola lettura, perché non se ne perda altro: ciò ch
     <message>
         <source>
 
-To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as '%1'.</source>
+To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as &apos;%1&apos;.</source>
         <translation>
 
 Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo posto il nuovo come «%1».</translation>
@@ -260,6 +355,41 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
     <message>
         <source>Nothing could be saved: %1</source>
         <translation>Non è stato possibile salvare nulla: %1</translation>
+    </message>
+    <message>
+        <source>Save What Can Be Read</source>
+        <translation>Salva ciò che si può leggere</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Mealvane cannot read pictures of the kind &quot;%1&quot;. Choose a JPEG, bitmap or icon file.</source>
+        <translation>Mealvane non sa leggere immagini del tipo «%1». Scegliete un file JPEG, bitmap o icona.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Mealvane can read, or it is damaged.</source>
+        <translation>«%1» non è un’immagine che Mealvane sa leggere, oppure è danneggiata.</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico)</source>
+        <translation>Tutte (*.jpg *.jpeg *.bmp *.ico)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Icone (*.ico)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +412,17 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>MDB Files (*.mdb)</source>
+        <translation>File MDB (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
+        <translation>File di ricette (*.html *.htm *.mmf *.mxp *.txt)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save as PDF...</source>
@@ -296,7 +437,7 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
         <translation>Salva come PDF</translation>
     </message>
     <message>
-        <source>Could not write "%1".</source>
+        <source>Could not write &quot;%1&quot;.</source>
         <translation>Impossibile salvare «%1».</translation>
     </message>
     <message>
@@ -306,6 +447,21 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
     <message>
         <source>Page</source>
         <translation>Pagina</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeBin</name>
+    <message>
+        <source>The recipe to keep is no longer in the book.</source>
+        <translation>La ricetta da conservare non è più nel ricettario.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe is no longer kept.</source>
+        <translation>Quella ricetta eliminata non è più conservata.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe cannot be read back.</source>
+        <translation>Quella ricetta eliminata non si può rileggere.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +489,77 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
     <message>
         <source>C&amp;uisine:</source>
         <translation>&amp;Cucina:</translation>
+    </message>
+    <message>
+        <source>Preparation:</source>
+        <translation>Preparazione:</translation>
+    </message>
+    <message>
+        <source>Preparation in minutes</source>
+        <translation>Preparazione in minuti</translation>
+    </message>
+    <message>
+        <source>Cooking:</source>
+        <translation>Cottura:</translation>
+    </message>
+    <message>
+        <source>Cooking in minutes</source>
+        <translation>Cottura in minuti</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>Total in minutes</source>
+        <translation>Tempo totale in minuti</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImport</name>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 addresses had no recipe.</source>
+        <translation>Importate %1 ricette, saltate %2 (nomi già nel ricettario), %3 indirizzi senza ricetta.</translation>
+    </message>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 files had no recipe.</source>
+        <translation>Importate %1 ricette, saltate %2 (nomi già nel ricettario), %3 file senza ricetta.</translation>
+    </message>
+    <message>
+        <source>No recipe in: %1</source>
+        <translation>Nessuna ricetta in: %1</translation>
+    </message>
+    <message>
+        <source>These recipes could not be written, and nothing of them was kept: %1</source>
+        <translation>Queste ricette non si sono potute scrivere e non se n’è conservato nulla: %1</translation>
+    </message>
+    <message>
+        <source>These addresses could not be read: %1</source>
+        <translation>Non è stato possibile leggere questi indirizzi: %1</translation>
+    </message>
+    <message>
+        <source>These files could not be read: %1</source>
+        <translation>Non è stato possibile leggere questi file: %1</translation>
+    </message>
+    <message>
+        <source>no ingredients or steps on the page</source>
+        <translation>nessun ingrediente né passaggio nella pagina</translation>
+    </message>
+    <message>
+        <source>it has more than %1 ingredient lines</source>
+        <translation>ha più di %1 righe di ingredienti</translation>
+    </message>
+    <message>
+        <source>its method is longer than %L1 characters</source>
+        <translation>il procedimento supera i %L1 caratteri</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep</source>
+        <translation>i suoi elementi si annidano per più di %1 livelli</translation>
     </message>
 </context>
 <context>
@@ -442,6 +669,146 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Page: %1%2</source>
+        <translation>Pagina: %1%2</translation>
+    </message>
+    <message>
+        <source>Ingredients List Report</source>
+        <translation>Elenco degli ingredienti</translation>
+    </message>
+    <message>
+        <source>Ingredients List</source>
+        <translation>Elenco degli ingredienti</translation>
+    </message>
+    <message>
+        <source>Ingredients Description</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Dosi</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>preparazione</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <translation>cottura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>totale</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time&apos;s name and its length</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempi</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Recipe Book</source>
+        <translation>Ricettario</translation>
+    </message>
+    <message>
+        <source>Recipe %1</source>
+        <translation>Ricetta %1</translation>
+    </message>
+    <message>
+        <source>Meal</source>
+        <translation>Piatto</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Ricetta</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>Ingredients</source>
+        <translation>Ingredienti</translation>
+    </message>
+    <message>
+        <source>Shopping List Report</source>
+        <translation>Lista della spesa</translation>
+    </message>
+    <message>
+        <source>Shopping List week %1 %2</source>
+        <translation>Lista della spesa settimana %1 %2</translation>
+    </message>
+    <message>
+        <source> Shopping List for week:</source>
+        <translation> Lista della spesa, settimana:</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Preso</translation>
+    </message>
+    <message>
+        <source>Ingredients Needed</source>
+        <translation>Ingredienti necessari</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>No Of Meals</source>
+        <translation>Piatti</translation>
+    </message>
+    <message>
+        <source>Weekly Menu Report</source>
+        <translation>Menù settimanale</translation>
+    </message>
+    <message>
+        <source>Weekly Menu week %1 %2</source>
+        <translation>Menù settimanale settimana %1 %2</translation>
+    </message>
+    <message>
+        <source>   Menu for week:</source>
+        <translation>   Menù della settimana:</translation>
+    </message>
+    <message>
+        <source>Menu for week %1 of %2, page %3</source>
+        <translation>Menù della settimana %1 del %2, pagina %3</translation>
+    </message>
+    <message>
+        <source>continued on page %1</source>
+        <translation>continua a pagina %1</translation>
+    </message>
+    <message>
+        <source>Printed: %1 at %2</source>
+        <translation>Stampato: %1 alle %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreview</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -502,6 +869,11 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
         <source>&amp;Restore</source>
         <translation>&amp;Ripristina</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, shortly, as a QDateTime format</extracomment>
+        <translation>ddd d MMM yyyy, HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Selectors</name>
@@ -519,13 +891,80 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
     </message>
 </context>
 <context>
+    <name>Sharing</name>
+    <message>
+        <source>%1 is not the address of a CalDAV server: give the address of the server, or of your calendars on it</source>
+        <translation>%1 non è l’indirizzo di un server CalDAV: indicate l’indirizzo del server o dei vostri calendari su di esso</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: it begins with https:// or http://</source>
+        <translation>«%1» non è un indirizzo web: comincia con https:// o http://</translation>
+    </message>
+    <message>
+        <source>%1 refused the user name or password: check them under File &gt; Sharing...</source>
+        <translation>%1 ha rifiutato nome utente o password: controllateli in File &gt; Condivisione...</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be trusted, so nothing was sent to it. Ask whoever keeps the server, or use its address with a trusted certificate.</source>
+        <translation>Il certificato di %1 non è affidabile, quindi non gli è stato inviato nulla. Chiedete a chi gestisce il server, o usate il suo indirizzo con un certificato affidabile.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Nothing was changed; try again later.</source>
+        <translation>%1 non ha risposto entro %2 secondi. Non è cambiato nulla; riprovate più tardi.</translation>
+    </message>
+    <message>
+        <source>No connection to %1 (%2). Check the address and that the computer is online; nothing was changed.</source>
+        <translation>Nessuna connessione con %1 (%2). Controllate l’indirizzo e che il computer sia in rete; non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 failed to answer (%2). Nothing was changed here; try again later.</source>
+        <translation>%1 non è riuscito a rispondere (%2). Qui non è cambiato nulla; riprovate più tardi.</translation>
+    </message>
+    <message>
+        <source>%1 does not let this user change %2.</source>
+        <translation>%1 non permette a questo utente di modificare %2.</translation>
+    </message>
+    <message>
+        <source>An item on %1 was changed by a phone while it was being written. Share the week again.</source>
+        <translation>Un elemento su %1 è stato modificato da un telefono mentre veniva scritto. Condividete di nuovo la settimana.</translation>
+    </message>
+    <message>
+        <source>%1 would not make the %2 &quot;%3&quot; (%4).</source>
+        <translation>%1 non ha voluto creare %2 «%3» (%4).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server: choose another under File &gt; Sharing...</source>
+        <translation>La raccolta %1 non è più sul server: sceglietene un’altra in File &gt; Condivisione...</translation>
+    </message>
+    <message>
+        <source>%1 would not take an item (%2).</source>
+        <translation>%1 non ha voluto accettare un elemento (%2).</translation>
+    </message>
+    <message>
+        <source>%1 would not delete an item (%2).</source>
+        <translation>%1 non ha voluto eliminare un elemento (%2).</translation>
+    </message>
+    <message>
+        <source>no password is kept for it</source>
+        <translation>non è conservata alcuna password per esso</translation>
+    </message>
+    <message>
+        <source>the desktop has no secret store running (a keyring or a wallet)</source>
+        <translation>il desktop non ha alcun portachiavi attivo (keyring o wallet)</translation>
+    </message>
+    <message>
+        <source>the secret store was not opened</source>
+        <translation>il portachiavi non è stato aperto</translation>
+    </message>
+</context>
+<context>
     <name>SharingDialog</name>
     <message>
         <source>Sharing</source>
         <translation>Condivisione</translation>
     </message>
     <message>
-        <source>The week on the household's phones, through your CalDAV server</source>
+        <source>The week on the household&apos;s phones, through your CalDAV server</source>
         <translation>La settimana sui telefoni di casa, tramite il vostro server CalDAV</translation>
     </message>
     <message>
@@ -553,11 +992,11 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
         <translation>%1 raggiunto: %2 elenchi di attività e %3 calendari. Scegliete dove condividere, o nuovi.</translation>
     </message>
     <message>
-        <source>New task list "Shopping"</source>
+        <source>New task list &quot;Shopping&quot;</source>
         <translation>Nuovo elenco di attività «Spesa»</translation>
     </message>
     <message>
-        <source>New calendar "Meals"</source>
+        <source>New calendar &quot;Meals&quot;</source>
         <translation>Nuovo calendario «Pasti»</translation>
     </message>
     <message>
@@ -996,7 +1435,7 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
         <translation>Ripristina</translation>
     </message>
     <message>
-        <source>"%1" as "%2" (a recipe took its name since)</source>
+        <source>&quot;%1&quot; as &quot;%2&quot; (a recipe took its name since)</source>
         <translation>«%1» come «%2» (un’altra ricetta ha ora quel nome)</translation>
     </message>
     <message>
@@ -1144,15 +1583,15 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Persone a questo pasto</translation>
     </message>
     <message>
-        <source>How many people eat "%1"? (Leave it blank for the household's %2.)</source>
+        <source>How many people eat &quot;%1&quot;? (Leave it blank for the household&apos;s %2.)</source>
         <translation>Quante persone mangiano «%1»? (Lasciate vuoto per le %2 di casa.)</translation>
     </message>
     <message>
-        <source>"%1" is planned for the household's %2 people</source>
+        <source>&quot;%1&quot; is planned for the household&apos;s %2 people</source>
         <translation>«%1» è previsto per le %2 persone di casa</translation>
     </message>
     <message>
-        <source>"%1" is planned for %2 people</source>
+        <source>&quot;%1&quot; is planned for %2 people</source>
         <translation>«%1» è previsto per %2 persone</translation>
     </message>
     <message>
@@ -1196,15 +1635,11 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Svuota un giorno: i giorni da svuotare</translation>
     </message>
     <message>
-        <source>%1 needs a name of more than blanks.</source>
-        <translation>%1 ha bisogno di un nome che non sia fatto solo di spazi.</translation>
-    </message>
-    <message>
         <source>%1 can be at most 50 characters long.</source>
         <translation>%1 può avere al massimo 50 caratteri.</translation>
     </message>
     <message>
-        <source>A group's name</source>
+        <source>A group&apos;s name</source>
         <translation>Il nome di un gruppo</translation>
     </message>
     <message>
@@ -1212,27 +1647,11 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Un tipo di ricetta</translation>
     </message>
     <message>
-        <source>Ingredient group</source>
-        <translation>Gruppo di ingredienti</translation>
-    </message>
-    <message>
-        <source>Recipe type</source>
-        <translation>Tipo di ricetta</translation>
-    </message>
-    <message>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
     <message>
-        <source>Ingredient Group</source>
-        <translation>Gruppo di ingredienti</translation>
-    </message>
-    <message>
-        <source>Recipe Type</source>
-        <translation>Tipo di ricetta</translation>
-    </message>
-    <message>
-        <source>Ingredient group "%1" is now %2 of %3 on the way through the shop</source>
+        <source>Ingredient group &quot;%1&quot; is now %2 of %3 on the way through the shop</source>
         <translation>Il gruppo «%1» è ora al posto %2 di %3 nel giro del negozio</translation>
     </message>
     <message>
@@ -1244,15 +1663,15 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Sempre in &amp;casa</translation>
     </message>
     <message>
-        <source>Listed last on the shopping list, under "%1"</source>
+        <source>Listed last on the shopping list, under &quot;%1&quot;</source>
         <translation>In fondo alla lista della spesa, sotto «%1»</translation>
     </message>
     <message>
-        <source>"%1" is always at home: the shopping list puts it under "%2"</source>
+        <source>&quot;%1&quot; is always at home: the shopping list puts it under &quot;%2&quot;</source>
         <translation>«%1» c’è sempre in casa: la lista della spesa lo mette sotto «%2»</translation>
     </message>
     <message>
-        <source>"%1" is bought like the rest</source>
+        <source>&quot;%1&quot; is bought like the rest</source>
         <translation>«%1» si compra come il resto</translation>
     </message>
     <message>
@@ -1268,15 +1687,15 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Nome dell’ingrediente:</translation>
     </message>
     <message>
-        <source>An ingredient needs a name; "%1" keeps its own.</source>
+        <source>An ingredient needs a name; &quot;%1&quot; keeps its own.</source>
         <translation>Un ingrediente ha bisogno di un nome; «%1» mantiene il suo.</translation>
     </message>
     <message>
-        <source>An ingredient's name can be at most 50 characters long; "%1" keeps its own.</source>
+        <source>An ingredient&apos;s name can be at most 50 characters long; &quot;%1&quot; keeps its own.</source>
         <translation>Il nome di un ingrediente può avere al massimo 50 caratteri; «%1» mantiene il suo.</translation>
     </message>
     <message>
-        <source>Deleted the ingredient "%1"</source>
+        <source>Deleted the ingredient &quot;%1&quot;</source>
         <translation>Ingrediente «%1» eliminato</translation>
     </message>
     <message>
@@ -1381,11 +1800,11 @@ Chiudere Mealvane senza salvare?</translation>
     </message>
     <message>
         <source>Amounts</source>
-        <translation>Quantità</translation>
+        <translation>Dosi</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Dettagli</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -1424,11 +1843,11 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Foto tenuta così com’è: %1 x %2 pixel (%3 MB)</translation>
     </message>
     <message>
-        <source>Clear the picture of "%1"?</source>
+        <source>Clear the picture of &quot;%1&quot;?</source>
         <translation>Togliere l’immagine di «%1»?</translation>
     </message>
     <message>
-        <source>Clear Picture of "%1"</source>
+        <source>Clear Picture of &quot;%1&quot;</source>
         <translation>Togli l’immagine di «%1»</translation>
     </message>
     <message>
@@ -1436,7 +1855,7 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Salva immagine</translation>
     </message>
     <message>
-        <source>Could not write the picture to "%1": %2</source>
+        <source>Could not write the picture to &quot;%1&quot;: %2</source>
         <translation>Impossibile salvare l’immagine in «%1»: %2</translation>
     </message>
     <message>
@@ -1452,7 +1871,7 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Il nome di una ricetta può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
-        <source>The recipe book already has a recipe named "%1".</source>
+        <source>The recipe book already has a recipe named &quot;%1&quot;.</source>
         <translation>Il ricettario ha già una ricetta chiamata «%1».</translation>
     </message>
     <message>
@@ -1460,7 +1879,7 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Nuovo nome della ricetta</translation>
     </message>
     <message>
-        <source>Saved the recipe "%1"</source>
+        <source>Saved the recipe &quot;%1&quot;</source>
         <translation>Ricetta «%1» salvata</translation>
     </message>
     <message>
@@ -1468,11 +1887,11 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>Aggiungi nuova ricetta</translation>
     </message>
     <message>
-        <source>Deleted the recipe "%1"; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
+        <source>Deleted the recipe &quot;%1&quot;; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
         <translation>Ricetta «%1» eliminata; Modifica &gt; Annulla o File &gt; Ricette eliminate... la ripristina</translation>
     </message>
     <message>
-        <source>The method of "%1" does not begin with ingredient lines.</source>
+        <source>The method of &quot;%1&quot; does not begin with ingredient lines.</source>
         <translation>La preparazione di «%1» non inizia con righe di ingredienti.</translation>
     </message>
     <message>
@@ -1645,10 +2064,10 @@ Chiudere Mealvane senza salvare?</translation>
     </message>
     <message>
         <source>Share Week</source>
-        <translation>Condividi la settimana</translation>
+        <translation>Condividi</translation>
     </message>
     <message>
-        <source>The list and the menu on the household's phones</source>
+        <source>The list and the menu on the household&apos;s phones</source>
         <translation>La lista e il menù sui telefoni di casa</translation>
     </message>
     <message>
@@ -1708,11 +2127,11 @@ Chiudere Mealvane senza salvare?</translation>
         <translation>&amp;Quantità in:</translation>
     </message>
     <message>
-        <source>"%1" added to the shopping list of week %2</source>
+        <source>&quot;%1&quot; added to the shopping list of week %2</source>
         <translation>«%1» aggiunto alla lista della spesa della settimana %2</translation>
     </message>
     <message>
-        <source>"%1" changed in the shopping list of week %2</source>
+        <source>&quot;%1&quot; changed in the shopping list of week %2</source>
         <translation>«%1» modificato nella lista della spesa della settimana %2</translation>
     </message>
     <message>
@@ -1757,15 +2176,24 @@ Chiudere Mealvane senza salvare?</translation>
     </message>
     <message numerus="yes">
         <source>%n ingredient(s) belong to the %1 group. Deleting this Group will delete all these Ingredients. Continue?</source>
-        <translation><numerusform>%n ingrediente appartiene al gruppo %1. Eliminando il gruppo si elimina anche l’ingrediente. Continuare?</numerusform><numerusform>%n ingredienti appartengono al gruppo %1. Eliminando il gruppo si eliminano tutti questi ingredienti. Continuare?</numerusform></translation>
+        <translation>
+            <numerusform>%n ingrediente appartiene al gruppo %1. Eliminando il gruppo si elimina anche l’ingrediente. Continuare?</numerusform>
+            <numerusform>%n ingredienti appartengono al gruppo %1. Eliminando il gruppo si eliminano tutti questi ingredienti. Continuare?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n meal(s) exist in %1 category. Deleting of this Type will delete all these Meals. Continue?</source>
-        <translation><numerusform>%n ricetta è del tipo %1. Eliminando il tipo si elimina anche la ricetta. Continuare?</numerusform><numerusform>%n ricette sono del tipo %1. Eliminando il tipo si eliminano tutte queste ricette. Continuare?</numerusform></translation>
+        <translation>
+            <numerusform>%n ricetta è del tipo %1. Eliminando il tipo si elimina anche la ricetta. Continuare?</numerusform>
+            <numerusform>%n ricette sono del tipo %1. Eliminando il tipo si eliminano tutte queste ricette. Continuare?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 - ingredient is used in %n meal(s). Delete it from meals first!</source>
-        <translation><numerusform>%1 – l’ingrediente è usato in %n ricetta. Toglietelo prima dalle ricette!</numerusform><numerusform>%1 – l’ingrediente è usato in %n ricette. Toglietelo prima dalle ricette!</numerusform></translation>
+        <translation>
+            <numerusform>%1 – l’ingrediente è usato in %n ricetta. Toglietelo prima dalle ricette!</numerusform>
+            <numerusform>%1 – l’ingrediente è usato in %n ricette. Toglietelo prima dalle ricette!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Language</source>
@@ -1816,7 +2244,7 @@ Go on without a backup?</source>
 Continuare senza copia?</translation>
     </message>
     <message>
-        <source>Today's backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
+        <source>Today&apos;s backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
 
 Backups go to %2.</source>
         <translation>Non è stato possibile fare la copia di sicurezza di oggi: %1. Il ricettario non è stato toccato; Mealvane riproverà al prossimo avvio.
@@ -1849,23 +2277,23 @@ Le copie vanno in %2.</translation>
     </message>
     <message>
         <source>Pick-A-Time</source>
-        <translation>Estrai un pasto</translation>
+        <translation>Estrai pasto</translation>
     </message>
     <message>
         <source>Pick-A-Day</source>
-        <translation>Estrai un giorno</translation>
+        <translation>Estrai giorno</translation>
     </message>
     <message>
         <source>Pick-A-Week</source>
-        <translation>Estrai la settimana</translation>
+        <translation>Estrai tutto</translation>
     </message>
     <message>
         <source>Clear-A-Time</source>
-        <translation>Svuota un pasto</translation>
+        <translation>Svuota pasto</translation>
     </message>
     <message>
         <source>Clear-A-Day</source>
-        <translation>Svuota un giorno</translation>
+        <translation>Svuota giorno</translation>
     </message>
     <message>
         <source>Picks put no recipe twice into the week, and draw the recipes of the two weeks before last</source>
@@ -1893,7 +2321,7 @@ Le copie vanno in %2.</translation>
     </message>
     <message>
         <source>Delete Current</source>
-        <translation>Elimina la selezionata</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Recipe Types Editor</source>
@@ -1956,20 +2384,12 @@ Le copie vanno in %2.</translation>
         <translation>Riordina...</translation>
     </message>
     <message>
-        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food's name.</source>
+        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food&apos;s name.</source>
         <translation>Ogni voce spuntata viene unita a quella che indica: le sue ricette e righe passano a quella, e la voce viene tolta. Una voce che non ne indica un’altra prende il nome dell’alimento.</translation>
     </message>
     <message>
-        <source>MDB Files (*.mdb)</source>
-        <translation>File MDB (*.mdb)</translation>
-    </message>
-    <message>
-        <source>The import needs a folder of its own for a copy of the older file, and '%1' cannot be written. Nothing was imported.</source>
+        <source>The import needs a folder of its own for a copy of the older file, and &apos;%1&apos; cannot be written. Nothing was imported.</source>
         <translation>L’importazione ha bisogno di una cartella propria per una copia del vecchio file, e in «%1» non si può scrivere. Non è stato importato nulla.</translation>
-    </message>
-    <message>
-        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
-        <translation>File di ricette (*.html *.htm *.mmf *.mxp *.txt)</translation>
     </message>
     <message>
         <source>Change Name</source>
@@ -2004,7 +2424,7 @@ Le copie vanno in %2.</translation>
         <translation>Elimina ricetta</translation>
     </message>
     <message>
-        <source>Make the ingredient lines of "%1" from the %2 lines at the top of its method?%3</source>
+        <source>Make the ingredient lines of &quot;%1&quot; from the %2 lines at the top of its method?%3</source>
         <translation>Creare le righe di ingredienti di «%1» dalle %2 righe all’inizio della preparazione?%3</translation>
     </message>
     <message>
@@ -2044,7 +2464,7 @@ Le copie vanno in %2.</translation>
         <translation>Trovate: %1 ricette</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store (%1), so sharing was not set up. Start the desktop's keyring or wallet and try again.</source>
+        <source>The password could not be kept in the desktop&apos;s secret store (%1), so sharing was not set up. Start the desktop&apos;s keyring or wallet and try again.</source>
         <translation>Non è stato possibile conservare la password nel portachiavi del desktop (%1), quindi la condivisione non è stata configurata. Avviate il portachiavi o il portafoglio del desktop e riprovate.</translation>
     </message>
     <message>
@@ -2052,7 +2472,7 @@ Le copie vanno in %2.</translation>
         <translation>La condivisione non è ancora configurata: indicate il server CalDAV e l’elenco delle attività.</translation>
     </message>
     <message>
-        <source>The password for %1 was not found in the desktop's secret store (%2). Give it again under File &gt; Sharing...</source>
+        <source>The password for %1 was not found in the desktop&apos;s secret store (%2). Give it again under File &gt; Sharing...</source>
         <translation>La password per %1 non è stata trovata nel portachiavi del desktop (%2). Inseritela di nuovo in File &gt; Condivisione...</translation>
     </message>
     <message>
@@ -2123,6 +2543,140 @@ Unisci rifà gli articoli del menù e tiene i vostri; Sostituisci rifà tutta la
         <source>Weeks are planned for %1 people; Update Shopping List adds up the amounts anew</source>
         <translation>Le settimane sono pianificate per %1 persone; Aggiorna la lista rifà il totale delle quantità</translation>
     </message>
+    <message>
+        <source>Calendar weeks begin on the language&apos;s first &amp;day, not on Saturday</source>
+        <translation>Le settimane del calendario iniziano dal primo &amp;giorno della lingua, non dal sabato</translation>
+    </message>
+    <message>
+        <source>Drag a meal onto its box, or press Enter to add it to the chosen time (Shift+Enter: the afternoon snack); Insert in a box adds the current meal to that box</source>
+        <translation>Trascinate un piatto nella sua casella, o premete Invio per aggiungerlo all’ora scelta (Maiusc+Invio: la merenda); Ins in una casella vi aggiunge il piatto corrente</translation>
+    </message>
+    <message>
+        <source>The people at a meal must be a whole number from 1 to 99.</source>
+        <translation>Le persone a un pasto devono essere un numero intero da 1 a 99.</translation>
+    </message>
+    <message>
+        <source>A group needs a name of more than blanks.</source>
+        <translation>Un gruppo ha bisogno di un nome che non sia fatto solo di spazi.</translation>
+    </message>
+    <message>
+        <source>A type needs a name of more than blanks.</source>
+        <translation>Un tipo ha bisogno di un nome che non sia fatto solo di spazi.</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; added</source>
+        <translation>Gruppo di ingredienti «%1» aggiunto</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; added</source>
+        <translation>Tipo di ricetta «%1» aggiunto</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient Group &quot;%1&quot;</source>
+        <translation>Elimina il gruppo di ingredienti «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Recipe Type &quot;%1&quot;</source>
+        <translation>Elimina il tipo di ricetta «%1»</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; deleted</source>
+        <translation>Gruppo di ingredienti «%1» eliminato</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; deleted</source>
+        <translation>Tipo di ricetta «%1» eliminato</translation>
+    </message>
+    <message>
+        <source>Merges entries an import made from pieces of lines into the food they mean</source>
+        <translation>Unisce le voci che un’importazione ha ricavato da pezzi di righe all’alimento che intendono</translation>
+    </message>
+    <message>
+        <source>Ingredient already exists. Do you want to update its Group?</source>
+        <translation>L’ingrediente esiste già. Volete cambiarne il gruppo?</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient &quot;%1&quot;</source>
+        <translation>Elimina l’ingrediente «%1»</translation>
+    </message>
+    <message>
+        <source>Import Recipes from Files</source>
+        <translation>Importa ricette da file</translation>
+    </message>
+    <message>
+        <source>Import from Web Address</source>
+        <translation>Importa da indirizzo web</translation>
+    </message>
+    <message>
+        <source>Recipes straight from their pages</source>
+        <translation>Ricette direttamente dalle loro pagine</translation>
+    </message>
+    <message>
+        <source>Read Amounts from Method</source>
+        <translation>Leggi le quantità dal procedimento</translation>
+    </message>
+    <message>
+        <source>This photo is %1 x %2 pixels (%3 MB). Keep it at 2,000 pixels (about %4 MB)?</source>
+        <translation>Questa foto è di %1 x %2 pixel (%3 MB). Conservarla a 2.000 pixel (circa %4 MB)?</translation>
+    </message>
+    <message>
+        <source>Delete the recipe &quot;%1&quot; with its ingredient list and picture?</source>
+        <translation>Eliminare la ricetta «%1» con il suo elenco di ingredienti e la foto?</translation>
+    </message>
+    <message>
+        <source>Delete Recipe &quot;%1&quot;</source>
+        <translation>Elimina la ricetta «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 ingredient lines read from the method</source>
+        <translation>«%1»: %2 righe di ingredienti lette dal procedimento</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 pagina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1: %n pagina</numerusform>
+            <numerusform>%1: %n pagine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Double-click to select recipe</source>
+        <translation>Doppio clic per scegliere la ricetta</translation>
+    </message>
+    <message>
+        <source>from the phones: %1 ticks, %2 items added</source>
+        <translation>dai telefoni: %1 spunte, %2 voci aggiunte</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 voci</translation>
+    </message>
+    <message>
+        <source>The quantity must be a whole number from 1 to %1.</source>
+        <translation>La quantità deve essere un numero intero da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from the Shopping List</source>
+        <translation>Elimina «%1» dalla lista della spesa</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deleted from the shopping list of week %2</source>
+        <translation>«%1» eliminato dalla lista della spesa della settimana %2</translation>
+    </message>
+    <message>
+        <source>e.g. 500 g</source>
+        <translation>es. 500 g</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Save time and get your life back !</source>
+        <translation>Risparmiate tempo e riprendetevi la vita!</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -2140,6 +2694,68 @@ Unisci rifà gli articoli del menù e tiene i vostri; Sostituisci rifà tutta la
     <message>
         <source>Wait until operation will complete....</source>
         <translation>Attendete la fine dell’operazione....</translation>
+    </message>
+</context>
+<context>
+    <name>WebImport</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the page was not found (%1)</source>
+        <translation>la pagina non è stata trovata (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1)</source>
+        <translation>il server l’ha rifiutata (%1)</translation>
+    </message>
+    <message>
+        <source>its certificate could not be trusted, so nothing was read from it</source>
+        <translation>il suo certificato non è affidabile, quindi non se n’è letto nulla</translation>
+    </message>
+    <message>
+        <source>there is no such site, or no connection to the internet</source>
+        <translation>il sito non esiste, oppure manca la connessione a internet</translation>
+    </message>
+    <message>
+        <source>no connection could be made to it</source>
+        <translation>non è stato possibile collegarsi</translation>
+    </message>
+    <message>
+        <source>it sends the reader on from address to address</source>
+        <translation>rimanda da un indirizzo all’altro</translation>
+    </message>
+    <message>
+        <source>the server answered with an error (%1)</source>
+        <translation>il server ha risposto con un errore (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>non è stato possibile leggerla (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a web address</source>
+        <translation>non è un indirizzo web</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>supera %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>non ha risposto entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>%1 (it is not a web page)</source>
+        <translation>%1 (non è una pagina web)</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePicture</name>
+    <message>
+        <source>A plate of food on a laid table</source>
+        <translation>Un piatto di cibo su una tavola apparecchiata</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>dddd d MMMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, as a QDateTime format in the language&apos;s order</extracomment>
+        <translation>dddd d MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>de map %1 kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>no file can be written in %1 (%2)</source>
+        <translation>in %1 kan geen bestand worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>the copy could not be started (%1)</source>
+        <translation>de kopie kon niet worden gestart (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the copy could not be written (%1)</source>
+        <translation>de kopie kon niet worden geschreven (%1)</translation>
+    </message>
+    <message>
+        <source>the copy did not read back whole, so it was removed</source>
+        <translation>de kopie was niet volledig terug te lezen en is daarom verwijderd</translation>
+    </message>
+    <message>
+        <source>the copy could not be written to the disk</source>
+        <translation>de kopie kon niet naar de schijf worden geschreven</translation>
+    </message>
+    <message>
+        <source>the copy could not be named %1</source>
+        <translation>de kopie kon niet %1 worden genoemd</translation>
+    </message>
+    <message>
+        <source>the book could not be read (%1)</source>
+        <translation>het boek kon niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>damaged: it is cut short</source>
+        <translation>beschadigd: de kopie is afgebroken</translation>
+    </message>
+    <message>
+        <source>the backup could not be copied beside the book (is the disk full?)</source>
+        <translation>de reservekopie kon niet naast het boek worden gekopieerd (is de schijf vol?)</translation>
+    </message>
+    <message>
+        <source>the book as it is could not be kept as %1</source>
+        <translation>het boek zoals het is kon niet als %1 worden bewaard</translation>
+    </message>
+    <message>
+        <source>the book could not be replaced (%1)</source>
+        <translation>het boek kon niet worden vervangen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CheckedComboBox</name>
     <message>
         <source>&amp;Deselect all</source>
@@ -26,7 +94,7 @@
         <translation>Het ingebouwde script %1 ontbreekt.</translation>
     </message>
     <message>
-        <source>'%1' already exists; it is left as it is.</source>
+        <source>&apos;%1&apos; already exists; it is left as it is.</source>
         <translation>‘%1’ bestaat al; het blijft zoals het is.</translation>
     </message>
     <message>
@@ -58,7 +126,7 @@
         <translation>het is beschadigd</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is damaged: parts of it cannot be read.
+        <source>The recipe book &apos;%1&apos; is damaged: parts of it cannot be read.
 
 Mealvane opens it read-only, so that nothing more of it is lost: you can look at what can be read and print it, but nothing is saved to it.</source>
         <translation>Het receptenboek ‘%1’ is beschadigd: delen ervan zijn niet leesbaar.
@@ -74,19 +142,19 @@ There is no backup of it.</source>
 Er is geen reservekopie van.</translation>
     </message>
     <message>
-        <source>Could not find file '%1'. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
+        <source>Could not find file &apos;%1&apos;. Mealvane keeps its recipe book there: put your book (or a backup of it) in that place and start Mealvane again.</source>
         <translation>Bestand ‘%1’ niet gevonden. Daar bewaart Mealvane zijn receptenboek: zet uw boek (of een reservekopie ervan) op die plaats en start Mealvane opnieuw.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
+        <source>The recipe book &apos;%1&apos; is an empty file (0 bytes): it holds no recipes at all. Copy a backup of your book in its place, or move the empty file away and start Mealvane again to begin with the starter book.</source>
         <translation>Het receptenboek ‘%1’ is een leeg bestand (0 bytes): er staan geen recepten in. Kopieer een reservekopie van uw boek op die plaats, of verplaats het lege bestand en start Mealvane opnieuw om met het startboek te beginnen.</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be read: %2. Make it readable and start Mealvane again.</source>
+        <source>The recipe book &apos;%1&apos; cannot be read: %2. Make it readable and start Mealvane again.</source>
         <translation>Het receptenboek ‘%1’ is niet leesbaar: %2. Maak het leesbaar en start Mealvane opnieuw.</translation>
     </message>
     <message>
-        <source>'%1' is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
+        <source>&apos;%1&apos; is not a database Mealvane can read: it is no recipe book, or its beginning is damaged. Copy a backup of your book in its place, or move the file away and start Mealvane again to begin with the starter book.</source>
         <translation>‘%1’ is geen database die Mealvane kan lezen: het is geen receptenboek, of het begin is beschadigd. Kopieer een reservekopie van uw boek op die plaats, of verplaats het bestand en start Mealvane opnieuw om met het startboek te beginnen.</translation>
     </message>
     <message>
@@ -94,7 +162,7 @@ Er is geen reservekopie van.</translation>
         <translation>de opbouw is onbekend voor deze Mealvane</translation>
     </message>
     <message>
-        <source>The recipe book '%1' cannot be changed by this Mealvane: %2.
+        <source>The recipe book &apos;%1&apos; cannot be changed by this Mealvane: %2.
 
 It is opened read-only, so that nothing the program that wrote it keeps is spoilt: you can look at it and print it, but nothing is saved. Use that program, or a later Mealvane, to change it.</source>
         <translation>Het receptenboek ‘%1’ kan door deze Mealvane niet worden gewijzigd: %2.
@@ -110,7 +178,7 @@ Het wordt alleen-lezen geopend, zodat niets bederft van wat het programma dat he
         <translation>het bestand kan niet worden geschreven</translation>
     </message>
     <message>
-        <source>The recipe book '%1' is read-only: %2.
+        <source>The recipe book &apos;%1&apos; is read-only: %2.
 
 You can look at everything and print it, but nothing you change can be saved. To change the book, close Mealvane, make %3 writable (or copy the book to a folder of your own) and start it again.</source>
         <translation>Het receptenboek ‘%1’ is alleen-lezen: %2.
@@ -118,7 +186,7 @@ You can look at everything and print it, but nothing you change can be saved. To
 U kunt alles bekijken en afdrukken, maar wijzigingen kunnen niet worden opgeslagen. Om het boek te wijzigen: sluit Mealvane, maak %3 beschrijfbaar (of kopieer het boek naar een eigen map) en start het opnieuw.</translation>
     </message>
     <message>
-        <source>the folder '%1'</source>
+        <source>the folder &apos;%1&apos;</source>
         <translation>de map ‘%1’</translation>
     </message>
     <message>
@@ -126,11 +194,11 @@ U kunt alles bekijken en afdrukken, maar wijzigingen kunnen niet worden opgeslag
         <translation>het bestand</translation>
     </message>
     <message>
-        <source>The full check of the recipe book '%1' found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
+        <source>The full check of the recipe book &apos;%1&apos; found it damaged: parts of it, or of the indexes that find its rows, do not hold together.</source>
         <translation>De volledige controle van het receptenboek ‘%1’ vond het beschadigd: delen ervan, of van de indexen die de rijen vinden, kloppen niet.</translation>
     </message>
     <message>
-        <source>'%1' cannot be read at all: %2</source>
+        <source>&apos;%1&apos; cannot be read at all: %2</source>
         <translation>‘%1’ is helemaal niet leesbaar: %2</translation>
     </message>
     <message>
@@ -142,8 +210,24 @@ U kunt alles bekijken en afdrukken, maar wijzigingen kunnen niet worden opgeslag
         <translation>enkele rijen van de tabel %1</translation>
     </message>
     <message>
-        <source>Nothing of '%1' could be read.</source>
+        <source>Nothing of &apos;%1&apos; could be read.</source>
         <translation>Van ‘%1’ kon niets worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Cannot create &apos;%1&apos;: %2</source>
+        <translation>Kan ‘%1’ niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>
+
+The last good backup is &apos;%1&apos;: to go back to it, choose File &gt; Restore from Backup....</source>
+        <translation>
+
+De laatste goede reservekopie is ‘%1’: kies Bestand &gt; Reservekopie terugzetten.... om ernaar terug te gaan.</translation>
+    </message>
+    <message>
+        <source> Mealvane cannot show it: the recipes and lists it opens with are among what is lost.</source>
+        <translation> Mealvane kan het niet tonen: de recepten en lijsten waarmee het opent, horen bij wat verloren is.</translation>
     </message>
 </context>
 <context>
@@ -151,6 +235,17 @@ U kunt alles bekijken en afdrukken, maar wijzigingen kunnen niet worden opgeslag
     <message>
         <source>Confirm</source>
         <translation>Bevestigen</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 kon niet worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>de map %1 kon niet worden gemaakt</translation>
     </message>
 </context>
 <context>
@@ -195,7 +290,7 @@ U kunt alles bekijken en afdrukken, maar wijzigingen kunnen niet worden opgeslag
         <translation>  Ingrediënt aan het recept toevoegen</translation>
     </message>
     <message>
-        <source>Select Ingredient and click "Add" button</source>
+        <source>Select Ingredient and click &quot;Add&quot; button</source>
         <translation>Kies een ingrediënt en klik op ‘Toevoegen’</translation>
     </message>
     <message>
@@ -242,7 +337,7 @@ Vanaf nu houdt Mealvane het alleen-lezen, zodat er niets meer verloren gaat: wat
         <translation>Receptenboeken (*.mdb)</translation>
     </message>
     <message>
-        <source>Saved %1 recipes (%2 rows in all) into '%3'.</source>
+        <source>Saved %1 recipes (%2 rows in all) into &apos;%3&apos;.</source>
         <translation>%1 recepten (%2 rijen in totaal) opgeslagen in ‘%3’.</translation>
     </message>
     <message>
@@ -252,7 +347,7 @@ Vanaf nu houdt Mealvane het alleen-lezen, zodat er niets meer verloren gaat: wat
     <message>
         <source>
 
-To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as '%1'.</source>
+To use it, close Mealvane, keep the damaged file somewhere else, and put the new one in its place as &apos;%1&apos;.</source>
         <translation>
 
 Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders neer en zet het nieuwe op zijn plaats als ‘%1’.</translation>
@@ -260,6 +355,41 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     <message>
         <source>Nothing could be saved: %1</source>
         <translation>Er kon niets worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Save What Can Be Read</source>
+        <translation>Opslaan wat leesbaar is</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Mealvane cannot read pictures of the kind &quot;%1&quot;. Choose a JPEG, bitmap or icon file.</source>
+        <translation>Mealvane kan afbeeldingen als ‘%1’ niet lezen. Kies een JPEG-, bitmap- of pictogrambestand.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>Kon ‘%1’ niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Mealvane can read, or it is damaged.</source>
+        <translation>‘%1’ is geen afbeelding die Mealvane kan lezen, of hij is beschadigd.</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeelding (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Pictogrammen (*.ico)</translation>
     </message>
 </context>
 <context>
@@ -282,6 +412,17 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>MDB Files (*.mdb)</source>
+        <translation>MDB-bestanden (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
+        <translation>Receptbestanden (*.html *.htm *.mmf *.mxp *.txt)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save as PDF...</source>
@@ -296,7 +437,7 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
         <translation>Opslaan als pdf</translation>
     </message>
     <message>
-        <source>Could not write "%1".</source>
+        <source>Could not write &quot;%1&quot;.</source>
         <translation>‘%1’ kon niet worden opgeslagen.</translation>
     </message>
     <message>
@@ -306,6 +447,21 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     <message>
         <source>Page</source>
         <translation>Pagina</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeBin</name>
+    <message>
+        <source>The recipe to keep is no longer in the book.</source>
+        <translation>Het te bewaren recept staat niet meer in het boek.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe is no longer kept.</source>
+        <translation>Dat verwijderde recept wordt niet meer bewaard.</translation>
+    </message>
+    <message>
+        <source>That deleted recipe cannot be read back.</source>
+        <translation>Dat verwijderde recept kan niet worden teruggelezen.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +489,77 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     <message>
         <source>C&amp;uisine:</source>
         <translation>&amp;Keuken:</translation>
+    </message>
+    <message>
+        <source>Preparation:</source>
+        <translation>Voorbereiding:</translation>
+    </message>
+    <message>
+        <source>Preparation in minutes</source>
+        <translation>Voorbereiding in minuten</translation>
+    </message>
+    <message>
+        <source>Cooking:</source>
+        <translation>Bereiding:</translation>
+    </message>
+    <message>
+        <source>Cooking in minutes</source>
+        <translation>Bereiding in minuten</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totaal:</translation>
+    </message>
+    <message>
+        <source>Total in minutes</source>
+        <translation>Totale tijd in minuten</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImport</name>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 addresses had no recipe.</source>
+        <translation>%1 recepten geïmporteerd, %2 overgeslagen (namen al in het boek), %3 adressen zonder recept.</translation>
+    </message>
+    <message>
+        <source>Imported %1 recipes, skipped %2 (names already in the book), %3 files had no recipe.</source>
+        <translation>%1 recepten geïmporteerd, %2 overgeslagen (namen al in het boek), %3 bestanden zonder recept.</translation>
+    </message>
+    <message>
+        <source>No recipe in: %1</source>
+        <translation>Geen recept in: %1</translation>
+    </message>
+    <message>
+        <source>These recipes could not be written, and nothing of them was kept: %1</source>
+        <translation>Deze recepten konden niet worden geschreven; er is niets van bewaard: %1</translation>
+    </message>
+    <message>
+        <source>These addresses could not be read: %1</source>
+        <translation>Deze adressen konden niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>These files could not be read: %1</source>
+        <translation>Deze bestanden konden niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>no ingredients or steps on the page</source>
+        <translation>geen ingrediënten of stappen op de pagina</translation>
+    </message>
+    <message>
+        <source>it has more than %1 ingredient lines</source>
+        <translation>het heeft meer dan %1 ingrediëntregels</translation>
+    </message>
+    <message>
+        <source>its method is longer than %L1 characters</source>
+        <translation>de bereiding is langer dan %L1 tekens</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep</source>
+        <translation>de elementen zijn meer dan %1 niveaus diep genest</translation>
     </message>
 </context>
 <context>
@@ -442,6 +669,146 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Page: %1%2</source>
+        <translation>Pagina: %1%2</translation>
+    </message>
+    <message>
+        <source>Ingredients List Report</source>
+        <translation>Ingrediëntenlijst</translation>
+    </message>
+    <message>
+        <source>Ingredients List</source>
+        <translation>Ingrediëntenlijst</translation>
+    </message>
+    <message>
+        <source>Ingredients Description</source>
+        <translation>Ingrediënt</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Opbrengst</translation>
+    </message>
+    <message>
+        <source>Preparation</source>
+        <translation>voorbereiding</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <translation>bereiding</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>totaal</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a time&apos;s name and its length</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>Recipe Book</source>
+        <translation>Receptenboek</translation>
+    </message>
+    <message>
+        <source>Recipe %1</source>
+        <translation>Recept %1</translation>
+    </message>
+    <message>
+        <source>Meal</source>
+        <translation>Gerecht</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (vervolg)</translation>
+    </message>
+    <message>
+        <source>Ingredients</source>
+        <translation>Ingrediënten</translation>
+    </message>
+    <message>
+        <source>Shopping List Report</source>
+        <translation>Boodschappenlijst</translation>
+    </message>
+    <message>
+        <source>Shopping List week %1 %2</source>
+        <translation>Boodschappenlijst week %1 %2</translation>
+    </message>
+    <message>
+        <source> Shopping List for week:</source>
+        <translation> Boodschappenlijst voor week:</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Gehaald</translation>
+    </message>
+    <message>
+        <source>Ingredients Needed</source>
+        <translation>Benodigde ingrediënten</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>No Of Meals</source>
+        <translation>Gerechten</translation>
+    </message>
+    <message>
+        <source>Weekly Menu Report</source>
+        <translation>Weekmenu</translation>
+    </message>
+    <message>
+        <source>Weekly Menu week %1 %2</source>
+        <translation>Weekmenu week %1 %2</translation>
+    </message>
+    <message>
+        <source>   Menu for week:</source>
+        <translation>   Menu voor week:</translation>
+    </message>
+    <message>
+        <source>Menu for week %1 of %2, page %3</source>
+        <translation>Menu voor week %1 van %2, pagina %3</translation>
+    </message>
+    <message>
+        <source>continued on page %1</source>
+        <translation>vervolg op pagina %1</translation>
+    </message>
+    <message>
+        <source>Printed: %1 at %2</source>
+        <translation>Afgedrukt: %1 om %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreview</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -502,6 +869,11 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
         <source>&amp;Restore</source>
         <translation>&amp;Terugzetten</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy, HH:mm</source>
+        <extracomment>The moment a backup was made, shortly, as a QDateTime format</extracomment>
+        <translation>ddd d MMM yyyy, HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Selectors</name>
@@ -519,13 +891,80 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     </message>
 </context>
 <context>
+    <name>Sharing</name>
+    <message>
+        <source>%1 is not the address of a CalDAV server: give the address of the server, or of your calendars on it</source>
+        <translation>%1 is niet het adres van een CalDAV-server: geef het adres van de server op, of van uw agenda’s daarop</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: it begins with https:// or http://</source>
+        <translation>‘%1’ is geen webadres: dat begint met https:// of http://</translation>
+    </message>
+    <message>
+        <source>%1 refused the user name or password: check them under File &gt; Sharing...</source>
+        <translation>%1 weigerde de gebruikersnaam of het wachtwoord: controleer ze onder Bestand &gt; Delen...</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be trusted, so nothing was sent to it. Ask whoever keeps the server, or use its address with a trusted certificate.</source>
+        <translation>Het certificaat van %1 kon niet worden vertrouwd, dus er is niets naartoe gestuurd. Vraag het aan wie de server beheert, of gebruik het adres met een vertrouwd certificaat.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Nothing was changed; try again later.</source>
+        <translation>%1 antwoordde niet binnen %2 seconden. Er is niets veranderd; probeer het later nog eens.</translation>
+    </message>
+    <message>
+        <source>No connection to %1 (%2). Check the address and that the computer is online; nothing was changed.</source>
+        <translation>Geen verbinding met %1 (%2). Controleer het adres en of de computer online is; er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>%1 failed to answer (%2). Nothing was changed here; try again later.</source>
+        <translation>%1 kon niet antwoorden (%2). Hier is niets veranderd; probeer het later nog eens.</translation>
+    </message>
+    <message>
+        <source>%1 does not let this user change %2.</source>
+        <translation>%1 staat deze gebruiker niet toe %2 te wijzigen.</translation>
+    </message>
+    <message>
+        <source>An item on %1 was changed by a phone while it was being written. Share the week again.</source>
+        <translation>Een item op %1 is door een telefoon gewijzigd terwijl het werd geschreven. Deel de week opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 would not make the %2 &quot;%3&quot; (%4).</source>
+        <translation>%1 wilde %2 ‘%3’ niet aanmaken (%4).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server: choose another under File &gt; Sharing...</source>
+        <translation>De verzameling %1 staat niet meer op de server: kies een andere onder Bestand &gt; Delen...</translation>
+    </message>
+    <message>
+        <source>%1 would not take an item (%2).</source>
+        <translation>%1 wilde een item niet aannemen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 would not delete an item (%2).</source>
+        <translation>%1 wilde een item niet verwijderen (%2).</translation>
+    </message>
+    <message>
+        <source>no password is kept for it</source>
+        <translation>er is geen wachtwoord voor bewaard</translation>
+    </message>
+    <message>
+        <source>the desktop has no secret store running (a keyring or a wallet)</source>
+        <translation>op het bureaublad draait geen sleutelbos (een keyring of wallet)</translation>
+    </message>
+    <message>
+        <source>the secret store was not opened</source>
+        <translation>de sleutelbos is niet geopend</translation>
+    </message>
+</context>
+<context>
     <name>SharingDialog</name>
     <message>
         <source>Sharing</source>
         <translation>Delen</translation>
     </message>
     <message>
-        <source>The week on the household's phones, through your CalDAV server</source>
+        <source>The week on the household&apos;s phones, through your CalDAV server</source>
         <translation>De week op de telefoons van het huishouden, via uw CalDAV-server</translation>
     </message>
     <message>
@@ -553,11 +992,11 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
         <translation>%1 bereikt: %2 takenlijsten en %3 agenda’s. Kies waarin u deelt, of nieuwe.</translation>
     </message>
     <message>
-        <source>New task list "Shopping"</source>
+        <source>New task list &quot;Shopping&quot;</source>
         <translation>Nieuwe takenlijst ‘Boodschappen’</translation>
     </message>
     <message>
-        <source>New calendar "Meals"</source>
+        <source>New calendar &quot;Meals&quot;</source>
         <translation>Nieuwe agenda ‘Maaltijden’</translation>
     </message>
     <message>
@@ -781,15 +1220,15 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     </message>
     <message>
         <source>Recipes (View/Add/Edit)</source>
-        <translation>Recepten (bekijken/toevoegen/bewerken)</translation>
+        <translation>Recepten (bekijken/bewerken)</translation>
     </message>
     <message>
         <source>Ingredients (Insert/Delete)</source>
-        <translation>Ingrediënten (toevoegen/verwijderen)</translation>
+        <translation>Ingrediënten (nieuw/wissen)</translation>
     </message>
     <message>
         <source>Recipe Types / Groups (Insert/Delete)</source>
-        <translation>Soorten / groepen (toevoegen/verwijderen)</translation>
+        <translation>Soorten / groepen (nieuw/wissen)</translation>
     </message>
     <message>
         <source>Search</source>
@@ -893,7 +1332,7 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     </message>
     <message>
         <source>MEALVANE - Save time and get your life back!</source>
-        <translation>MEALVANE – Bespaar tijd en geniet van het leven!</translation>
+        <translation>MEALVANE – Bespaar tijd, geniet meer!</translation>
     </message>
     <message>
         <source>Quick start</source>
@@ -996,7 +1435,7 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
         <translation>Terugzetten</translation>
     </message>
     <message>
-        <source>"%1" as "%2" (a recipe took its name since)</source>
+        <source>&quot;%1&quot; as &quot;%2&quot; (a recipe took its name since)</source>
         <translation>‘%1’ als ‘%2’ (een ander recept heeft die naam inmiddels)</translation>
     </message>
     <message>
@@ -1144,15 +1583,15 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Personen bij deze maaltijd</translation>
     </message>
     <message>
-        <source>How many people eat "%1"? (Leave it blank for the household's %2.)</source>
+        <source>How many people eat &quot;%1&quot;? (Leave it blank for the household&apos;s %2.)</source>
         <translation>Hoeveel personen eten ‘%1’? (Leeg laten voor de %2 van het huishouden.)</translation>
     </message>
     <message>
-        <source>"%1" is planned for the household's %2 people</source>
+        <source>&quot;%1&quot; is planned for the household&apos;s %2 people</source>
         <translation>‘%1’ is gepland voor de %2 personen van het huishouden</translation>
     </message>
     <message>
-        <source>"%1" is planned for %2 people</source>
+        <source>&quot;%1&quot; is planned for %2 people</source>
         <translation>‘%1’ is gepland voor %2 personen</translation>
     </message>
     <message>
@@ -1196,15 +1635,11 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Dag leegmaken: de leeg te maken dagen</translation>
     </message>
     <message>
-        <source>%1 needs a name of more than blanks.</source>
-        <translation>%1 heeft een naam nodig die niet alleen uit spaties bestaat.</translation>
-    </message>
-    <message>
         <source>%1 can be at most 50 characters long.</source>
         <translation>%1 mag hoogstens 50 tekens lang zijn.</translation>
     </message>
     <message>
-        <source>A group's name</source>
+        <source>A group&apos;s name</source>
         <translation>De naam van een groep</translation>
     </message>
     <message>
@@ -1212,27 +1647,11 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Een receptsoort</translation>
     </message>
     <message>
-        <source>Ingredient group</source>
-        <translation>Ingrediëntengroep</translation>
-    </message>
-    <message>
-        <source>Recipe type</source>
-        <translation>Receptsoort</translation>
-    </message>
-    <message>
         <source>Ingredients</source>
         <translation>Ingrediënten</translation>
     </message>
     <message>
-        <source>Ingredient Group</source>
-        <translation>Ingrediëntengroep</translation>
-    </message>
-    <message>
-        <source>Recipe Type</source>
-        <translation>Receptsoort</translation>
-    </message>
-    <message>
-        <source>Ingredient group "%1" is now %2 of %3 on the way through the shop</source>
+        <source>Ingredient group &quot;%1&quot; is now %2 of %3 on the way through the shop</source>
         <translation>Groep ‘%1’ komt nu als %2e van %3 op de route door de winkel</translation>
     </message>
     <message>
@@ -1244,15 +1663,15 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Altijd in &amp;huis</translation>
     </message>
     <message>
-        <source>Listed last on the shopping list, under "%1"</source>
+        <source>Listed last on the shopping list, under &quot;%1&quot;</source>
         <translation>Onderaan het boodschappenlijstje, onder ‘%1’</translation>
     </message>
     <message>
-        <source>"%1" is always at home: the shopping list puts it under "%2"</source>
+        <source>&quot;%1&quot; is always at home: the shopping list puts it under &quot;%2&quot;</source>
         <translation>‘%1’ is altijd in huis: het boodschappenlijstje zet het onder ‘%2’</translation>
     </message>
     <message>
-        <source>"%1" is bought like the rest</source>
+        <source>&quot;%1&quot; is bought like the rest</source>
         <translation>‘%1’ wordt gewoon gekocht</translation>
     </message>
     <message>
@@ -1268,15 +1687,15 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Naam van het ingrediënt:</translation>
     </message>
     <message>
-        <source>An ingredient needs a name; "%1" keeps its own.</source>
+        <source>An ingredient needs a name; &quot;%1&quot; keeps its own.</source>
         <translation>Een ingrediënt heeft een naam nodig; ‘%1’ houdt de zijne.</translation>
     </message>
     <message>
-        <source>An ingredient's name can be at most 50 characters long; "%1" keeps its own.</source>
+        <source>An ingredient&apos;s name can be at most 50 characters long; &quot;%1&quot; keeps its own.</source>
         <translation>De naam van een ingrediënt mag hoogstens 50 tekens lang zijn; ‘%1’ houdt de zijne.</translation>
     </message>
     <message>
-        <source>Deleted the ingredient "%1"</source>
+        <source>Deleted the ingredient &quot;%1&quot;</source>
         <translation>Ingrediënt ‘%1’ verwijderd</translation>
     </message>
     <message>
@@ -1381,11 +1800,11 @@ Mealvane sluiten zonder op te slaan?</translation>
     </message>
     <message>
         <source>Amounts</source>
-        <translation>Hoeveelheden</translation>
+        <translation>Maten</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation>Details</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -1424,11 +1843,11 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Foto ongewijzigd bewaard: %1 x %2 pixels (%3 MB)</translation>
     </message>
     <message>
-        <source>Clear the picture of "%1"?</source>
+        <source>Clear the picture of &quot;%1&quot;?</source>
         <translation>De afbeelding van ‘%1’ wissen?</translation>
     </message>
     <message>
-        <source>Clear Picture of "%1"</source>
+        <source>Clear Picture of &quot;%1&quot;</source>
         <translation>Afbeelding van ‘%1’ wissen</translation>
     </message>
     <message>
@@ -1436,7 +1855,7 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Afbeelding opslaan</translation>
     </message>
     <message>
-        <source>Could not write the picture to "%1": %2</source>
+        <source>Could not write the picture to &quot;%1&quot;: %2</source>
         <translation>De afbeelding kon niet worden opgeslagen in ‘%1’: %2</translation>
     </message>
     <message>
@@ -1452,7 +1871,7 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Een receptnaam mag hoogstens %1 tekens lang zijn.</translation>
     </message>
     <message>
-        <source>The recipe book already has a recipe named "%1".</source>
+        <source>The recipe book already has a recipe named &quot;%1&quot;.</source>
         <translation>Het receptenboek heeft al een recept met de naam ‘%1’.</translation>
     </message>
     <message>
@@ -1460,7 +1879,7 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Nieuwe receptnaam invoeren</translation>
     </message>
     <message>
-        <source>Saved the recipe "%1"</source>
+        <source>Saved the recipe &quot;%1&quot;</source>
         <translation>Recept ‘%1’ opgeslagen</translation>
     </message>
     <message>
@@ -1468,11 +1887,11 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Nieuw recept toevoegen</translation>
     </message>
     <message>
-        <source>Deleted the recipe "%1"; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
+        <source>Deleted the recipe &quot;%1&quot;; Edit &gt; Undo or File &gt; Deleted Recipes... puts it back</source>
         <translation>Recept ‘%1’ verwijderd; Bewerken &gt; Ongedaan maken of Bestand &gt; Verwijderde recepten... zet het terug</translation>
     </message>
     <message>
-        <source>The method of "%1" does not begin with ingredient lines.</source>
+        <source>The method of &quot;%1&quot; does not begin with ingredient lines.</source>
         <translation>De bereiding van ‘%1’ begint niet met ingrediëntregels.</translation>
     </message>
     <message>
@@ -1593,7 +2012,7 @@ Mealvane sluiten zonder op te slaan?</translation>
     </message>
     <message>
         <source>Shopping List Preview</source>
-        <translation>Voorbeeld van het boodschappenlijstje</translation>
+        <translation>Voorbeeld van de lijst</translation>
     </message>
     <message>
         <source>Ingredient</source>
@@ -1637,7 +2056,7 @@ Mealvane sluiten zonder op te slaan?</translation>
     </message>
     <message>
         <source>Add /Change</source>
-        <translation>Toevoegen/Wijzigen</translation>
+        <translation>Vastleggen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1648,7 +2067,7 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>Week delen</translation>
     </message>
     <message>
-        <source>The list and the menu on the household's phones</source>
+        <source>The list and the menu on the household&apos;s phones</source>
         <translation>Het lijstje en het menu op de telefoons van het huishouden</translation>
     </message>
     <message>
@@ -1708,11 +2127,11 @@ Mealvane sluiten zonder op te slaan?</translation>
         <translation>&amp;Hoeveelheden in:</translation>
     </message>
     <message>
-        <source>"%1" added to the shopping list of week %2</source>
+        <source>&quot;%1&quot; added to the shopping list of week %2</source>
         <translation>‘%1’ toegevoegd aan het boodschappenlijstje van week %2</translation>
     </message>
     <message>
-        <source>"%1" changed in the shopping list of week %2</source>
+        <source>&quot;%1&quot; changed in the shopping list of week %2</source>
         <translation>‘%1’ gewijzigd in het boodschappenlijstje van week %2</translation>
     </message>
     <message>
@@ -1757,15 +2176,24 @@ Mealvane sluiten zonder op te slaan?</translation>
     </message>
     <message numerus="yes">
         <source>%n ingredient(s) belong to the %1 group. Deleting this Group will delete all these Ingredients. Continue?</source>
-        <translation><numerusform>%n ingrediënt hoort bij de groep %1. Als u de groep verwijdert, wordt dit ingrediënt ook verwijderd. Doorgaan?</numerusform><numerusform>%n ingrediënten horen bij de groep %1. Als u de groep verwijdert, worden al deze ingrediënten ook verwijderd. Doorgaan?</numerusform></translation>
+        <translation>
+            <numerusform>%n ingrediënt hoort bij de groep %1. Als u de groep verwijdert, wordt dit ingrediënt ook verwijderd. Doorgaan?</numerusform>
+            <numerusform>%n ingrediënten horen bij de groep %1. Als u de groep verwijdert, worden al deze ingrediënten ook verwijderd. Doorgaan?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n meal(s) exist in %1 category. Deleting of this Type will delete all these Meals. Continue?</source>
-        <translation><numerusform>%n recept is van de soort %1. Als u de soort verwijdert, wordt dit recept ook verwijderd. Doorgaan?</numerusform><numerusform>%n recepten zijn van de soort %1. Als u de soort verwijdert, worden al deze recepten ook verwijderd. Doorgaan?</numerusform></translation>
+        <translation>
+            <numerusform>%n recept is van de soort %1. Als u de soort verwijdert, wordt dit recept ook verwijderd. Doorgaan?</numerusform>
+            <numerusform>%n recepten zijn van de soort %1. Als u de soort verwijdert, worden al deze recepten ook verwijderd. Doorgaan?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 - ingredient is used in %n meal(s). Delete it from meals first!</source>
-        <translation><numerusform>%1 – het ingrediënt wordt in %n recept gebruikt. Haal het eerst uit de recepten!</numerusform><numerusform>%1 – het ingrediënt wordt in %n recepten gebruikt. Haal het eerst uit de recepten!</numerusform></translation>
+        <translation>
+            <numerusform>%1 – het ingrediënt wordt in %n recept gebruikt. Haal het eerst uit de recepten!</numerusform>
+            <numerusform>%1 – het ingrediënt wordt in %n recepten gebruikt. Haal het eerst uit de recepten!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Language</source>
@@ -1816,7 +2244,7 @@ Go on without a backup?</source>
 Doorgaan zonder reservekopie?</translation>
     </message>
     <message>
-        <source>Today's backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
+        <source>Today&apos;s backup of the recipe book could not be made: %1. The book itself is untouched; Mealvane tries again at its next start.
 
 Backups go to %2.</source>
         <translation>De reservekopie van vandaag kon niet worden gemaakt: %1. Het boek zelf is niet aangeraakt; Mealvane probeert het bij de volgende start opnieuw.
@@ -1849,7 +2277,7 @@ Reservekopieën gaan naar %2.</translation>
     </message>
     <message>
         <source>Pick-A-Time</source>
-        <translation>Maaltijd loten</translation>
+        <translation>Maal loten</translation>
     </message>
     <message>
         <source>Pick-A-Day</source>
@@ -1861,11 +2289,11 @@ Reservekopieën gaan naar %2.</translation>
     </message>
     <message>
         <source>Clear-A-Time</source>
-        <translation>Maaltijd leegmaken</translation>
+        <translation>Maal legen</translation>
     </message>
     <message>
         <source>Clear-A-Day</source>
-        <translation>Dag leegmaken</translation>
+        <translation>Dag legen</translation>
     </message>
     <message>
         <source>Picks put no recipe twice into the week, and draw the recipes of the two weeks before last</source>
@@ -1873,7 +2301,7 @@ Reservekopieën gaan naar %2.</translation>
     </message>
     <message>
         <source>Save Menu</source>
-        <translation>Menu opslaan</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Eneter New Meal Type</source>
@@ -1893,7 +2321,7 @@ Reservekopieën gaan naar %2.</translation>
     </message>
     <message>
         <source>Delete Current</source>
-        <translation>Geselecteerde verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Recipe Types Editor</source>
@@ -1956,20 +2384,12 @@ Reservekopieën gaan naar %2.</translation>
         <translation>Opruimen...</translation>
     </message>
     <message>
-        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food's name.</source>
+        <source>Each ticked entry is merged into the one it means: its recipes and lines go over to it, and the entry is removed. An entry that means no other takes the food&apos;s name.</source>
         <translation>Elk aangevinkt item wordt samengevoegd met het item dat het bedoelt: de recepten en regels gaan daarheen en het item verdwijnt. Een item dat geen ander bedoelt, krijgt de naam van het levensmiddel.</translation>
     </message>
     <message>
-        <source>MDB Files (*.mdb)</source>
-        <translation>MDB-bestanden (*.mdb)</translation>
-    </message>
-    <message>
-        <source>The import needs a folder of its own for a copy of the older file, and '%1' cannot be written. Nothing was imported.</source>
+        <source>The import needs a folder of its own for a copy of the older file, and &apos;%1&apos; cannot be written. Nothing was imported.</source>
         <translation>Het importeren heeft een eigen map nodig voor een kopie van het oudere bestand, en in ‘%1’ kan niet worden geschreven. Er is niets geïmporteerd.</translation>
-    </message>
-    <message>
-        <source>Recipe files (*.html *.htm *.mmf *.mxp *.txt)</source>
-        <translation>Receptbestanden (*.html *.htm *.mmf *.mxp *.txt)</translation>
     </message>
     <message>
         <source>Change Name</source>
@@ -2004,7 +2424,7 @@ Reservekopieën gaan naar %2.</translation>
         <translation>Recept verwijderen</translation>
     </message>
     <message>
-        <source>Make the ingredient lines of "%1" from the %2 lines at the top of its method?%3</source>
+        <source>Make the ingredient lines of &quot;%1&quot; from the %2 lines at the top of its method?%3</source>
         <translation>De ingrediëntregels van ‘%1’ maken uit de %2 regels bovenaan de bereiding?%3</translation>
     </message>
     <message>
@@ -2044,7 +2464,7 @@ Reservekopieën gaan naar %2.</translation>
         <translation>Gevonden: %1 recepten</translation>
     </message>
     <message>
-        <source>The password could not be kept in the desktop's secret store (%1), so sharing was not set up. Start the desktop's keyring or wallet and try again.</source>
+        <source>The password could not be kept in the desktop&apos;s secret store (%1), so sharing was not set up. Start the desktop&apos;s keyring or wallet and try again.</source>
         <translation>Het wachtwoord kon niet in de sleutelbos van het bureaublad worden bewaard (%1), dus delen is niet ingesteld. Start de sleutelbos of portefeuille van het bureaublad en probeer het opnieuw.</translation>
     </message>
     <message>
@@ -2052,7 +2472,7 @@ Reservekopieën gaan naar %2.</translation>
         <translation>Delen is nog niet ingesteld: geef uw CalDAV-server en de takenlijst op.</translation>
     </message>
     <message>
-        <source>The password for %1 was not found in the desktop's secret store (%2). Give it again under File &gt; Sharing...</source>
+        <source>The password for %1 was not found in the desktop&apos;s secret store (%2). Give it again under File &gt; Sharing...</source>
         <translation>Het wachtwoord voor %1 is niet gevonden in de sleutelbos van het bureaublad (%2). Geef het opnieuw op onder Bestand &gt; Delen...</translation>
     </message>
     <message>
@@ -2123,6 +2543,140 @@ Samenvoegen maakt de items van het menu opnieuw en houdt de uwe; Vervangen maakt
         <source>Weeks are planned for %1 people; Update Shopping List adds up the amounts anew</source>
         <translation>Weken worden gepland voor %1 personen; Lijstje bijwerken telt de hoeveelheden opnieuw op</translation>
     </message>
+    <message>
+        <source>Calendar weeks begin on the language&apos;s first &amp;day, not on Saturday</source>
+        <translation>Kalenderweken beginnen op de eerste &amp;dag van de taal, niet op zaterdag</translation>
+    </message>
+    <message>
+        <source>Drag a meal onto its box, or press Enter to add it to the chosen time (Shift+Enter: the afternoon snack); Insert in a box adds the current meal to that box</source>
+        <translation>Sleep een gerecht naar zijn vak, of druk op Enter om het aan de gekozen tijd toe te voegen (Shift+Enter: het middagtussendoortje); Insert in een vak voegt daar het huidige gerecht toe</translation>
+    </message>
+    <message>
+        <source>The people at a meal must be a whole number from 1 to 99.</source>
+        <translation>Het aantal personen bij een maaltijd moet een geheel getal van 1 tot 99 zijn.</translation>
+    </message>
+    <message>
+        <source>A group needs a name of more than blanks.</source>
+        <translation>Een groep heeft een naam nodig die niet alleen uit spaties bestaat.</translation>
+    </message>
+    <message>
+        <source>A type needs a name of more than blanks.</source>
+        <translation>Een soort heeft een naam nodig die niet alleen uit spaties bestaat.</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; added</source>
+        <translation>Ingrediëntengroep ‘%1’ toegevoegd</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; added</source>
+        <translation>Receptsoort ‘%1’ toegevoegd</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient Group &quot;%1&quot;</source>
+        <translation>Ingrediëntengroep ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Recipe Type &quot;%1&quot;</source>
+        <translation>Receptsoort ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Ingredient group &quot;%1&quot; deleted</source>
+        <translation>Ingrediëntengroep ‘%1’ verwijderd</translation>
+    </message>
+    <message>
+        <source>Recipe type &quot;%1&quot; deleted</source>
+        <translation>Receptsoort ‘%1’ verwijderd</translation>
+    </message>
+    <message>
+        <source>Merges entries an import made from pieces of lines into the food they mean</source>
+        <translation>Voegt items die een import uit stukjes regels maakte samen met het ingrediënt dat ze bedoelen</translation>
+    </message>
+    <message>
+        <source>Ingredient already exists. Do you want to update its Group?</source>
+        <translation>Het ingrediënt bestaat al. Wilt u de groep ervan wijzigen?</translation>
+    </message>
+    <message>
+        <source>Delete Ingredient &quot;%1&quot;</source>
+        <translation>Ingrediënt ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Import Recipes from Files</source>
+        <translation>Recepten uit bestanden importeren</translation>
+    </message>
+    <message>
+        <source>Import from Web Address</source>
+        <translation>Importeren van webadres</translation>
+    </message>
+    <message>
+        <source>Recipes straight from their pages</source>
+        <translation>Recepten rechtstreeks van hun pagina’s</translation>
+    </message>
+    <message>
+        <source>Read Amounts from Method</source>
+        <translation>Hoeveelheden uit de bereiding lezen</translation>
+    </message>
+    <message>
+        <source>This photo is %1 x %2 pixels (%3 MB). Keep it at 2,000 pixels (about %4 MB)?</source>
+        <translation>Deze foto is %1 x %2 pixels (%3 MB). Bewaren op 2.000 pixels (ongeveer %4 MB)?</translation>
+    </message>
+    <message>
+        <source>Delete the recipe &quot;%1&quot; with its ingredient list and picture?</source>
+        <translation>Het recept ‘%1’ met zijn ingrediëntenlijst en foto verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Recipe &quot;%1&quot;</source>
+        <translation>Recept ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 ingredient lines read from the method</source>
+        <translation>‘%1’: %2 ingrediëntregels uit de bereiding gelezen</translation>
+    </message>
+    <message>
+        <source>%1: 1 page</source>
+        <translation>%1: 1 pagina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1: %n pagina</numerusform>
+            <numerusform>%1: %n pagina’s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Double-click to select recipe</source>
+        <translation>Dubbelklik om het recept te kiezen</translation>
+    </message>
+    <message>
+        <source>from the phones: %1 ticks, %2 items added</source>
+        <translation>van de telefoons: %1 vinkjes, %2 items toegevoegd</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>The quantity must be a whole number from 1 to %1.</source>
+        <translation>Het aantal moet een geheel getal van 1 tot %1 zijn.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from the Shopping List</source>
+        <translation>‘%1’ van de boodschappenlijst verwijderen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deleted from the shopping list of week %2</source>
+        <translation>‘%1’ verwijderd van de boodschappenlijst van week %2</translation>
+    </message>
+    <message>
+        <source>e.g. 500 g</source>
+        <translation>bijv. 500 g</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Save time and get your life back !</source>
+        <translation>Bespaar tijd en krijg uw leven terug!</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -2140,6 +2694,68 @@ Samenvoegen maakt de items van het menu opnieuw en houdt de uwe; Vervangen maakt
     <message>
         <source>Wait until operation will complete....</source>
         <translation>Wacht tot de bewerking klaar is....</translation>
+    </message>
+</context>
+<context>
+    <name>WebImport</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>the page was not found (%1)</source>
+        <translation>de pagina is niet gevonden (%1)</translation>
+    </message>
+    <message>
+        <source>the server refused it (%1)</source>
+        <translation>de server weigerde het (%1)</translation>
+    </message>
+    <message>
+        <source>its certificate could not be trusted, so nothing was read from it</source>
+        <translation>het certificaat kon niet worden vertrouwd, dus er is niets van gelezen</translation>
+    </message>
+    <message>
+        <source>there is no such site, or no connection to the internet</source>
+        <translation>die site bestaat niet, of er is geen internetverbinding</translation>
+    </message>
+    <message>
+        <source>no connection could be made to it</source>
+        <translation>er kon geen verbinding mee worden gemaakt</translation>
+    </message>
+    <message>
+        <source>it sends the reader on from address to address</source>
+        <translation>het stuurt de lezer van adres naar adres door</translation>
+    </message>
+    <message>
+        <source>the server answered with an error (%1)</source>
+        <translation>de server antwoordde met een fout (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>het kon niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a web address</source>
+        <translation>het is geen webadres</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>het is groter dan %1</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>het antwoordde niet binnen %1 seconden</translation>
+    </message>
+    <message>
+        <source>%1 (it is not a web page)</source>
+        <translation>%1 (het is geen webpagina)</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePicture</name>
+    <message>
+        <source>A plate of food on a laid table</source>
+        <translation>Een bord eten op een gedekte tafel</translation>
     </message>
 </context>
 </TS>

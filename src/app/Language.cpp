@@ -11,6 +11,7 @@ namespace language {
 namespace {
 
 constexpr const char *Setting = "Language";
+constexpr const char *CalendarWeek = "CalendarLanguageWeek";
 
 /// The translators `install` put in, so that another install or `uninstall` takes them out.
 QList<QTranslator *> &installed() {
@@ -39,6 +40,22 @@ void choose(const QString &code) {
         settings.remove(QLatin1String(Setting));
     else
         settings.setValue(QLatin1String(Setting), code);
+}
+
+bool calendarInLanguageWeek() {
+    return QSettings().value(QLatin1String(CalendarWeek), false).toBool();
+}
+
+void setCalendarInLanguageWeek(bool on) {
+    QSettings settings;
+    if (on)
+        settings.setValue(QLatin1String(CalendarWeek), true);
+    else
+        settings.remove(QLatin1String(CalendarWeek));
+}
+
+Qt::DayOfWeek calendarFirstDay() {
+    return calendarInLanguageWeek() ? QLocale().firstDayOfWeek() : Qt::Saturday;
 }
 
 QLocale localeFor(const QString &code) {

@@ -19,6 +19,12 @@ QList<Choice> choices();
 QString chosen();
 void choose(const QString &code);
 
+/// The day the month calendars begin their weeks with: Saturday, as the planning week does, unless the
+/// user asked for the first day of the language's week.
+Qt::DayOfWeek calendarFirstDay();
+bool calendarInLanguageWeek();
+void setCalendarInLanguageWeek(bool on);
+
 /// The locale the program formats with for a choice: the desktop's for the empty code.
 QLocale localeFor(const QString &code);
 

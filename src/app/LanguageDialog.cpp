@@ -1,8 +1,10 @@
 // Edit > Language...: which language Mealvane speaks, the desktop's or one chosen, from the next start.
 #include "Language.h"
 #include "TForm1.h"
+#include "toolkit/widgets/MonthCalendar.h"
 #include "toolkit/widgets/VaneDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -28,6 +30,12 @@ void TForm1::chooseLanguage() {
     auto *form = new QFormLayout;
     form->addRow(tr("&Language:"), choice);
     dialog.body()->addLayout(form);
+    // The planning week runs from Saturday; a household used to its calendar's own week may have that.
+    auto *week =
+        new QCheckBox(tr("Calendar weeks begin on the language's first &day, not on Saturday"), &dialog);
+    week->setObjectName(QStringLiteral("CalendarLanguageWeek"));
+    week->setChecked(language::calendarInLanguageWeek());
+    dialog.body()->addWidget(week);
     auto *note = new QLabel(
         tr("The manual stays in English. Mealvane speaks the language chosen from its next start."), &dialog);
     note->setWordWrap(true);
@@ -38,5 +46,7 @@ void TForm1::chooseLanguage() {
         return;
     const QString code = choice->currentData().toString();
     language::choose(code);
+    language::setCalendarInLanguageWeek(week->isChecked());
+    JvMonthCalendar21->setFirstDayOfWeek(language::calendarFirstDay());
     tellDone(tr("From its next start Mealvane speaks %1").arg(choice->currentText()));
 }

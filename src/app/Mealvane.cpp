@@ -174,7 +174,7 @@ void offerSalvage(const AppServices &services, const QString &path) {
                                QStringLiteral("-saved-%1.mdb")
                                    .arg(services.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmm"))));
     const QString target = services.dialogs.saveFileName(
-        QStringLiteral("Save What Can Be Read"),
+        QCoreApplication::translate("Mealvane", "Save What Can Be Read"),
         {QCoreApplication::translate("Mealvane", "Recipe books (*.mdb)")}, suggested);
     if (target.isEmpty())
         return;

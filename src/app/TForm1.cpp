@@ -3,6 +3,7 @@
 #include "Theme.h"
 #include "toolkit/widgets/LinkLabel.h"
 
+#include "Language.h"
 #include "SelectedWeek.h"
 #include "SizeRules.h"
 #include "TForm4.h"
@@ -277,6 +278,7 @@ QWidget *TForm1::buildLeftColumn() {
     week->setContentsMargins(2, 4, 2, 6);
     week->setVerticalSpacing(2);
     JvMonthCalendar21 = new MonthCalendar(weekPanel);
+    JvMonthCalendar21->setFirstDayOfWeek(language::calendarFirstDay());
     JvMonthCalendar21->setObjectName(QStringLiteral("JvMonthCalendar21"));
     JvMonthCalendar21->setAccessibleName(tr("Calendar"));
     // The calendar's own controls are named for what they do.
@@ -590,12 +592,13 @@ void TForm1::fitLeftColumn() {
     int wanted = 244;
     const auto need = [&wanted](const QWidget *widget, int around) {
         if (widget != nullptr)
-            wanted = std::max(wanted, widget->sizeHint().width() + around);
+            wanted = std::max(
+                wanted, std::max(widget->sizeHint().width(), widget->minimumSizeHint().width()) + around);
     };
     // Column, bar and item margins beside a navigation item; column and panel margins beside the rest.
     for (const QAbstractButton *button : navigationBar->findChildren<QAbstractButton *>())
         need(button, 4 + 4 + 4 + 4 + 8 + 2 + 2);
-    need(JvMonthCalendar21, 4 + 4 + 2 + 2);
+    need(JvMonthCalendar21, 4 + 4 + 2 + 2 + 1 + 1); // and the week panel's frame
     for (QLabel *value : {JvgLabel29, JvgLabel68, JvgLabel30}) {
         const QWidget *caption =
             value->parentWidget()->findChild<QLabel *>(value == JvgLabel29   ? QStringLiteral("JvgLabel27")

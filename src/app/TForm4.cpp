@@ -2,6 +2,7 @@
 
 #include "WelcomePicture.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -65,7 +66,7 @@ void TForm4::paintEvent(QPaintEvent *) {
     p.setFont(small);
     p.setPen(Qt::white);
     p.drawText(top.adjusted(14, 0, -14, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Save time and get your life back !"));
+               QCoreApplication::translate("TForm4", "Save time and get your life back !"));
     p.drawText(bottom.adjusted(14, 0, -14, 0), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Vesion 4.0 2006"));
     p.setPen(QColor(0x24, 0x50, 0x7f));

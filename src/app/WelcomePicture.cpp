@@ -1,5 +1,6 @@
 #include "WelcomePicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,7 +9,7 @@ WelcomePicture::WelcomePicture(QWidget *parent)
     : QWidget(parent) {
     setMinimumSize(140, 140);
     setMaximumSize(320, 320);
-    setAccessibleName(QStringLiteral("A plate of food on a laid table"));
+    setAccessibleName(QCoreApplication::translate("WelcomePicture", "A plate of food on a laid table"));
 }
 
 void WelcomePicture::paintTable(QPainter &p, const QRectF &area) {

@@ -11,6 +11,7 @@
 #include "toolkit/widgets/ReportPreview.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QLocale>
@@ -141,7 +142,10 @@ void TForm1::restoreFromBackup() {
     const backups::Contents contents = dialog->chosenContents();
     if (dialog->result() != QDialog::Accepted || chosen.path.isEmpty())
         return;
-    const QString when = QLocale().toString(chosen.made, QStringLiteral("dddd d MMMM yyyy, HH:mm"));
+    const QString when =
+        QLocale().toString(chosen.made,
+                           //: The moment a backup was made, as a QDateTime format in the language's order
+                           QCoreApplication::translate("Backups", "dddd d MMMM yyyy, HH:mm"));
     QString damage;
     {
         BusyCursor busy;

@@ -1,5 +1,6 @@
 #include "Backups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ bool sameBytes(const QString &a, const QString &b) {
 }
 
 QString engineError(sqlite3 *db) {
-    return db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    return db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db))
+                         : QCoreApplication::translate("Backups", "out of memory");
 }
 
 /// A copy opened only to be read, closed with it.
@@ -137,8 +139,8 @@ QString freeName(const QString &folder, const QDateTime &now, Reason reason) {
 SteppedCopy::SteppedCopy(sqlite3 *source, const QString &folder, const QDateTime &now, Reason reason)
     : m_folder(folder) {
     if (!QDir().mkpath(folder)) {
-        m_made.failure =
-            QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+        m_made.failure = QCoreApplication::translate("Backups", "the folder %1 could not be made")
+                             .arg(QDir::toNativeSeparators(folder));
         return;
     }
     m_target = freeName(folder, now, reason);
@@ -146,7 +148,7 @@ SteppedCopy::SteppedCopy(sqlite3 *source, const QString &folder, const QDateTime
     QFile::remove(m_partial);
     if (sqlite3_open_v2(QFile::encodeName(m_partial).constData(), &m_copy,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        m_made.failure = QStringLiteral("no file can be written in %1 (%2)")
+        m_made.failure = QCoreApplication::translate("Backups", "no file can be written in %1 (%2)")
                              .arg(QDir::toNativeSeparators(folder), engineError(m_copy));
         abandon();
         return;
@@ -156,7 +158,8 @@ SteppedCopy::SteppedCopy(sqlite3 *source, const QString &folder, const QDateTime
     sqlite3_exec(m_copy, "PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
     m_backup = sqlite3_backup_init(m_copy, "main", source, "main");
     if (m_backup == nullptr) {
-        m_made.failure = QStringLiteral("the copy could not be started (%1)").arg(engineError(m_copy));
+        m_made.failure = QCoreApplication::translate("Backups", "the copy could not be started (%1)")
+                             .arg(engineError(m_copy));
         abandon();
     }
 }
@@ -187,9 +190,10 @@ bool SteppedCopy::step(int pages) {
     sqlite3_close_v2(m_copy);
     m_copy = nullptr;
     if (rc != SQLITE_DONE) {
-        m_made.failure = rc == SQLITE_FULL ? QStringLiteral("the disk is full")
-                                           : QStringLiteral("the copy could not be written (%1)")
-                                                 .arg(QString::fromUtf8(sqlite3_errstr(rc)));
+        m_made.failure = rc == SQLITE_FULL
+                             ? QCoreApplication::translate("Backups", "the disk is full")
+                             : QCoreApplication::translate("Backups", "the copy could not be written (%1)")
+                                   .arg(QString::fromUtf8(sqlite3_errstr(rc)));
         QFile::remove(m_partial);
     }
     return true;
@@ -219,7 +223,8 @@ Made SteppedCopy::settle() {
     }
     if (verdict != QLatin1String("ok")) {
         QFile::remove(m_partial);
-        m_made.failure = QStringLiteral("the copy did not read back whole, so it was removed");
+        m_made.failure =
+            QCoreApplication::translate("Backups", "the copy did not read back whole, so it was removed");
         return m_made;
     }
     // A book that has not changed since the newest copy is not copied again.
@@ -234,14 +239,15 @@ Made SteppedCopy::settle() {
         ::close(fd);
         if (!synced) {
             QFile::remove(m_partial);
-            m_made.failure = QStringLiteral("the copy could not be written to the disk");
+            m_made.failure =
+                QCoreApplication::translate("Backups", "the copy could not be written to the disk");
             return m_made;
         }
     }
     if (!QFile::rename(m_partial, m_target)) {
         QFile::remove(m_partial);
-        m_made.failure =
-            QStringLiteral("the copy could not be named %1").arg(QDir::toNativeSeparators(m_target));
+        m_made.failure = QCoreApplication::translate("Backups", "the copy could not be named %1")
+                             .arg(QDir::toNativeSeparators(m_target));
         return m_made;
     }
     m_made.path = m_target;
@@ -254,7 +260,8 @@ Made make(const QString &dataFile, const QString &folder, const QDateTime &now, 
     if (sqlite3_open_v2(QFile::encodeName(dataFile).constData(), &source, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
         Made made;
-        made.failure = QStringLiteral("the book could not be read (%1)").arg(engineError(source));
+        made.failure = QCoreApplication::translate("Backups", "the book could not be read (%1)")
+                           .arg(engineError(source));
         sqlite3_close_v2(source);
         return made;
     }
@@ -288,9 +295,9 @@ Contents describe(const QString &path) {
     contents.plannedWeeks =
         copy.value("SELECT count(*) FROM (SELECT DISTINCT Year_Number, Week_Number FROM Menu)").toLongLong();
     if (!copy.failure().isEmpty())
-        contents.damage = QStringLiteral("damaged: %1").arg(copy.failure());
+        contents.damage = QCoreApplication::translate("Backups", "damaged: %1").arg(copy.failure());
     else if (pages * pageSize > contents.size)
-        contents.damage = QStringLiteral("damaged: it is cut short");
+        contents.damage = QCoreApplication::translate("Backups", "damaged: it is cut short");
     return contents;
 }
 
@@ -307,13 +314,14 @@ QString putInPlace(const QString &copy, const QString &dataFile, const QString &
     QFile::remove(incoming);
     if (!QFile::copy(copy, incoming)) {
         QFile::remove(incoming);
-        return QStringLiteral("the backup could not be copied beside the book (is the disk full?)");
+        return QCoreApplication::translate(
+            "Backups", "the backup could not be copied beside the book (is the disk full?)");
     }
     // The book as it was goes to the backups first; only then is it replaced, in one step.
     if (!QFile::copy(dataFile, keepAs)) {
         QFile::remove(incoming);
         QFile::remove(keepAs);
-        return QStringLiteral("the book as it is could not be kept as %1")
+        return QCoreApplication::translate("Backups", "the book as it is could not be kept as %1")
             .arg(QDir::toNativeSeparators(keepAs));
     }
     // A journal left beside the book belongs to the book being replaced, never to the backup.
@@ -321,7 +329,7 @@ QString putInPlace(const QString &copy, const QString &dataFile, const QString &
     QFile::remove(dataFile + QStringLiteral("-shm"));
     if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(dataFile).constData()) != 0) {
         QFile::remove(incoming);
-        return QStringLiteral("the book could not be replaced (%1)")
+        return QCoreApplication::translate("Backups", "the book could not be replaced (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     return {};

@@ -6,6 +6,7 @@
 #include "toolkit/db/DbError.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -142,7 +143,7 @@ QString freeFile(const QDir &folder, const QString &stem, const QString &extensi
 QString writeFile(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("%1 could not be written (%2)")
+        return QCoreApplication::translate("Export", "%1 could not be written (%2)")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 }
@@ -441,8 +442,8 @@ Written writeWebPages(db::Connection &connection, const QList<qint64> &ids, cons
     written.where = folder;
     QDir dir(folder);
     if (!QDir().mkpath(folder)) {
-        written.failure =
-            QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+        written.failure = QCoreApplication::translate("Export", "the folder %1 could not be made")
+                              .arg(QDir::toNativeSeparators(folder));
         return written;
     }
     QSet<QString> taken;
@@ -476,8 +477,8 @@ Written writeMealMaster(db::Connection &connection, const QList<qint64> &ids, co
                         const Progress &progress) {
     Written written;
     if (!QDir().mkpath(folder)) {
-        written.failure =
-            QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+        written.failure = QCoreApplication::translate("Export", "the folder %1 could not be made")
+                              .arg(QDir::toNativeSeparators(folder));
         return written;
     }
     QSet<QString> taken;
@@ -486,7 +487,7 @@ Written writeMealMaster(db::Connection &connection, const QList<qint64> &ids, co
         dir.filePath(freeFile(dir, QStringLiteral("Mealvane Recipes"), QStringLiteral("mmf"), taken));
     QSaveFile file(written.where);
     if (!file.open(QIODevice::WriteOnly)) {
-        written.failure = QStringLiteral("%1 could not be written (%2)")
+        written.failure = QCoreApplication::translate("Export", "%1 could not be written (%2)")
                               .arg(QDir::toNativeSeparators(written.where), file.errorString());
         return written;
     }
@@ -511,7 +512,7 @@ Written writeMealMaster(db::Connection &connection, const QList<qint64> &ids, co
         return written;
     }
     if (!file.commit()) {
-        written.failure = QStringLiteral("%1 could not be written (%2)")
+        written.failure = QCoreApplication::translate("Export", "%1 could not be written (%2)")
                               .arg(QDir::toNativeSeparators(written.where), file.errorString());
         written.recipes = 0;
     }

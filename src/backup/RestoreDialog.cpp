@@ -37,7 +37,10 @@ RestoreDialog::RestoreDialog(const QList<backups::Copy> &copies, QWidget *owner)
         const backups::Contents contents = backups::describe(copy.path);
         m_contents << contents;
         auto *item = new QTreeWidgetItem(m_list);
-        item->setText(Made, locale.toString(copy.made, QStringLiteral("ddd d MMM yyyy, HH:mm")));
+        item->setText(Made,
+                      locale.toString(copy.made,
+                                      //: The moment a backup was made, shortly, as a QDateTime format
+                                      QCoreApplication::translate("RestoreDialog", "ddd d MMM yyyy, HH:mm")));
         item->setText(Why, copy.reason == backups::Reason::Daily
                                ? QCoreApplication::translate("RestoreDialog", "Start of the day")
                                : QCoreApplication::translate("RestoreDialog", "Before a change"));

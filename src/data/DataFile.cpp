@@ -64,7 +64,8 @@ void create(const QString &path, const QStringList &scripts) {
                         nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_close(handle);
-        throw db::DbError(QStringLiteral("Cannot create '%1': %2").arg(path, message));
+        throw db::DbError(
+            QCoreApplication::translate("DataFile", "Cannot create '%1': %2").arg(path, message));
     }
     // The starter book's statements compare text as the program does.
     db::dialect::install(handle);
@@ -78,7 +79,8 @@ void create(const QString &path, const QStringList &scripts) {
     sqlite3_close(handle);
     if (!failure.isEmpty()) {
         QFile::remove(path);
-        throw db::DbError(QStringLiteral("Cannot create '%1': %2").arg(path, failure));
+        throw db::DbError(
+            QCoreApplication::translate("DataFile", "Cannot create '%1': %2").arg(path, failure));
     }
 }
 
@@ -395,8 +397,9 @@ Health quickCheck(const QString &path, const std::function<void(void *handle)> &
                 "and print it, but nothing is saved to it.")
                 .arg(file) +
             (backup.isEmpty() ? QCoreApplication::translate("DataFile", "\n\nThere is no backup of it.")
-                              : QStringLiteral("\n\nThe last good backup is '%1': to go back to it, choose "
-                                               "File > Restore from Backup....")
+                              : QCoreApplication::translate(
+                                    "DataFile", "\n\nThe last good backup is '%1': to go back to it, choose "
+                                                "File > Restore from Backup....")
                                     .arg(backup));
         return health;
     }

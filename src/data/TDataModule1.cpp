@@ -7,6 +7,7 @@
 #include "toolkit/db/DataFileLock.h"
 #include "toolkit/db/DbError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -100,9 +101,11 @@ TDataModule1::TDataModule1(IngredientGroupItems &groupItems, const QString &data
     }
     // Of a damaged book, the part start-up reads first may be among what is lost.
     const auto cannotShow = [this] {
-        return db::DbError(m_health.message.section(QStringLiteral("\n\n"), 0, 0) +
-                           QStringLiteral(" Mealvane cannot show it: the recipes and lists it opens with are "
-                                          "among what is lost."));
+        return db::DbError(
+            m_health.message.section(QStringLiteral("\n\n"), 0, 0) +
+            QCoreApplication::translate("DataFile",
+                                        " Mealvane cannot show it: the recipes and lists it opens with are "
+                                        "among what is lost."));
     };
     try {
         ADOConnectionMain.open();

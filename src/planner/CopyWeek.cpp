@@ -1,5 +1,6 @@
 // Actions > Copy Week To...: the selected week's stored menu, and when asked its shopping list, onto
 // another week chosen in a calendar.
+#include "app/Language.h"
 #include "app/SelectedWeek.h"
 #include "app/TForm1.h"
 #include "data/TDataModule1.h"
@@ -35,7 +36,7 @@ void TForm1::copyWeekTo() {
     auto *calendar = new QCalendarWidget(&dialog);
     calendar->setObjectName(QStringLiteral("CopyWeekCalendar"));
     calendar->setAccessibleName(tr("Week to copy onto"));
-    calendar->setFirstDayOfWeek(Qt::Saturday);
+    calendar->setFirstDayOfWeek(language::calendarFirstDay());
     calendar->setGridVisible(true);
     // The planner numbers its weeks its own way: the calendar shows none of its own.
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -261,7 +262,8 @@ void TForm1::buildDailyPage() {
                 Qt::WidgetShortcut);
         }
     }
-    DBLookupListBox1->setToolTip(QStringLiteral(
+    DBLookupListBox1->setToolTip(QCoreApplication::translate(
+        "TForm1",
         "Drag a meal onto its box, or press Enter to add it to the chosen time (Shift+Enter: the afternoon "
         "snack); Insert in a box adds the current meal to that box"));
     right->addWidget(listCaption);
@@ -468,8 +470,8 @@ void TForm1::setMealPeople(int code) {
     bool number = false;
     const int people = typed.trimmed().toInt(&number);
     if (!typed.trimmed().isEmpty() && (!number || people < 1 || people > 99)) {
-        m_services.dialogs.showError(
-            QStringLiteral("The people at a meal must be a whole number from 1 to 99."));
+        m_services.dialogs.showError(QCoreApplication::translate(
+            "TForm1", "The people at a meal must be a whole number from 1 to 99."));
         return;
     }
     db::Statement write(c, QStringLiteral("UPDATE Menu SET Menu_People=? WHERE MENU_ID=?"));

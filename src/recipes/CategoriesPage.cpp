@@ -124,9 +124,8 @@ void TForm1::addCategory(bool groups) {
     if (answer.isEmpty())
         return; // cancelled
     if (answer.trimmed().isEmpty()) {
-        m_services.dialogs.showInformation(
-            tr("%1 needs a name of more than blanks.")
-                .arg(groups ? QStringLiteral("A group") : QStringLiteral("A type")));
+        m_services.dialogs.showInformation(groups ? tr("A group needs a name of more than blanks.")
+                                                  : tr("A type needs a name of more than blanks."));
         return;
     }
     if (characterCount(answer) > 50) {
@@ -142,8 +141,7 @@ void TForm1::addCategory(bool groups) {
         kind.dataset.cancel();
         throw;
     }
-    tellDone(
-        QStringLiteral("%1 \"%2\" added").arg(groups ? tr("Ingredient group") : tr("Recipe type"), answer));
+    tellDone((groups ? tr("Ingredient group \"%1\" added") : tr("Recipe type \"%1\" added")).arg(answer));
 }
 
 void TForm1::deleteCategory(bool groups) {
@@ -184,7 +182,8 @@ void TForm1::deleteCategory(bool groups) {
     db::Transaction transaction(c);
     if (count > 0) {
         if (groups) {
-            before << RowSnapshot::rows(c, QStringLiteral("Ingredients"), QStringLiteral("Ingredients_Group=?"), {id});
+            before << RowSnapshot::rows(c, QStringLiteral("Ingredients"),
+                                        QStringLiteral("Ingredients_Group=?"), {id});
         } else {
             db::Statement recipes(c, QStringLiteral("SELECT Meal_ID FROM Meal WHERE Meal_Type=?"));
             recipes.bind(1, id);
@@ -194,16 +193,15 @@ void TForm1::deleteCategory(bool groups) {
         m_data->runSql(groups ? catalogue::deleteIngredientsOfGroup(id) : catalogue::deleteRecipesOfType(id));
     }
     transaction.commit();
-    pushRowsUndo(
-        QStringLiteral("Delete %1 \"%2\"").arg(groups ? tr("Ingredient Group") : tr("Recipe Type"), name),
-        std::move(before), [this, kept] {
-            for (const qint64 entry : kept)
-                recipebin::restore(m_data->ADOConnectionMain, entry);
-        });
+    pushRowsUndo((groups ? tr("Delete Ingredient Group \"%1\"") : tr("Delete Recipe Type \"%1\"")).arg(name),
+                 std::move(before), [this, kept] {
+                     for (const qint64 entry : kept)
+                         recipebin::restore(m_data->ADOConnectionMain, entry);
+                 });
     try {
         kind.dataset.deleteCurrent();
-        tellDone(QStringLiteral("%1 \"%2\" deleted")
-                     .arg(groups ? tr("Ingredient group") : tr("Recipe type"), name));
+        tellDone(
+            (groups ? tr("Ingredient group \"%1\" deleted") : tr("Recipe type \"%1\" deleted")).arg(name));
     } catch (const db::DbError &) {
         // An empty list has no row to delete; there is nothing to tell.
     }

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,8 +100,8 @@ void TForm1::buildIngredientPage() {
     RbButton1 = button("RbButton1", QT_TR_NOOP("Delete"), &TForm1::RbButton1Click);
     buttons->addStretch(1);
     button("TidyUp", QT_TR_NOOP("Tidy Up..."), &TForm1::tidyCatalogue)
-        ->setToolTip(
-            QStringLiteral("Merges entries an import made from pieces of lines into the food they mean"));
+        ->setToolTip(QCoreApplication::translate(
+            "TForm1", "Merges entries an import made from pieces of lines into the food they mean"));
     page->addLayout(buttons);
 
     DBGrid1 = new DBGrid(m_data->SQLINGREDIENTS,
@@ -176,8 +177,8 @@ void TForm1::RbButton2Click() {
     if (firstNumber(*m_data, catalogue::ingredientCount(description), 0) <= 0) {
         m_data->runSql(catalogue::ingredientInsert(description, group));
     } else {
-        if (!m_services.dialogs.confirm(
-                QStringLiteral("Ingredient already exists. Do you want to update its Group?")))
+        if (!m_services.dialogs.confirm(QCoreApplication::translate(
+                "TForm1", "Ingredient already exists. Do you want to update its Group?")))
             return;
         m_data->runSql(catalogue::ingredientRegroup(group, description));
     }
@@ -229,7 +230,8 @@ void TForm1::RbButton1Click() {
     }
     db::Connection &c = m_data->ADOConnectionMain;
     QList<RowSnapshot> before{
-        RowSnapshot::rows(c, QStringLiteral("Ingredients"), QStringLiteral("Ingredients_Description=?"), {description}),
+        RowSnapshot::rows(c, QStringLiteral("Ingredients"), QStringLiteral("Ingredients_Description=?"),
+                          {description}),
         RowSnapshot::rows(
             c, QStringLiteral("Made_With"),
             QStringLiteral("Ingredients_ID IN (SELECT Ingredients_ID FROM Ingredients WHERE "
@@ -241,7 +243,8 @@ void TForm1::RbButton1Click() {
         m_data->runSql(catalogue::ingredientDelete(description));
         transaction.commit();
     }
-    pushRowsUndo(QStringLiteral("Delete Ingredient \"%1\"").arg(description), std::move(before));
+    pushRowsUndo(QCoreApplication::translate("TForm1", "Delete Ingredient \"%1\"").arg(description),
+                 std::move(before));
     clearIngredientBoxes();
     tellDone(tr("Deleted the ingredient \"%1\"").arg(description));
 }

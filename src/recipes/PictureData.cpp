@@ -1,6 +1,7 @@
 #include "PictureData.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
@@ -252,15 +253,16 @@ QByteArray readFile(const QString &path, QString &error) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg") &&
         extension != QLatin1String("bmp") && extension != QLatin1String("ico")) {
-        error = QStringLiteral(
+        error = QCoreApplication::translate(
+                    "Picture",
                     "Mealvane cannot read pictures of the kind \"%1\". Choose a JPEG, bitmap or icon file.")
                     .arg(QFileInfo(path).fileName());
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error =
-            QStringLiteral("Could not read \"%1\": %2").arg(QFileInfo(path).fileName(), file.errorString());
+        error = QCoreApplication::translate("Picture", "Could not read \"%1\": %2")
+                    .arg(QFileInfo(path).fileName(), file.errorString());
         return {};
     }
     const QByteArray bytes = file.readAll();
@@ -269,7 +271,8 @@ QByteArray readFile(const QString &path, QString &error) {
                                                                 : Format::Jpeg;
     // Checked whole but decoded small: every byte is read, and little memory is taken.
     if (formatOf(bytes) != expected || decode(bytes, QSize(1, 1)).isNull()) {
-        error = QStringLiteral("\"%1\" is not a picture Mealvane can read, or it is damaged.")
+        error = QCoreApplication::translate("Picture",
+                                            "\"%1\" is not a picture Mealvane can read, or it is damaged.")
                     .arg(QFileInfo(path).fileName());
         return {};
     }
@@ -312,9 +315,10 @@ bool readable(const QByteArray &stored) {
 }
 
 QStringList fileFilters() {
-    return {QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico)"),
-            QStringLiteral("JPEG Image File (*.jpg *.jpeg)"), QStringLiteral("Bitmaps (*.bmp)"),
-            QStringLiteral("Icons (*.ico)")};
+    return {QCoreApplication::translate("Picture", "All (*.jpg *.jpeg *.bmp *.ico)"),
+            QCoreApplication::translate("Picture", "JPEG Image File (*.jpg *.jpeg)"),
+            QCoreApplication::translate("Picture", "Bitmaps (*.bmp)"),
+            QCoreApplication::translate("Picture", "Icons (*.ico)")};
 }
 
 } // namespace picture

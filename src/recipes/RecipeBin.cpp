@@ -6,6 +6,7 @@
 #include "toolkit/db/DbError.h"
 #include "toolkit/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -81,7 +82,8 @@ qint64 keep(db::Connection &c, qint64 mealId, const QDateTime &now) {
     QJsonObject recipe;
     const QJsonArray meal = rowsOf(c, QStringLiteral("SELECT * FROM Meal WHERE Meal_ID=?"), mealId);
     if (meal.isEmpty())
-        throw db::DbError(QStringLiteral("The recipe to keep is no longer in the book."));
+        throw db::DbError(
+            QCoreApplication::translate("RecipeBin", "The recipe to keep is no longer in the book."));
     recipe.insert(QStringLiteral("meal"), meal.first());
     recipe.insert(
         QStringLiteral("links"),
@@ -126,13 +128,14 @@ Restored restore(db::Connection &c, qint64 entryId) {
         c, QStringLiteral("SELECT Recipe_Data, Meal_Picture FROM Deleted_Recipes WHERE Deleted_ID=?"));
     read.bind(1, entryId);
     if (!read.step())
-        throw db::DbError(QStringLiteral("That deleted recipe is no longer kept."));
+        throw db::DbError(QCoreApplication::translate("RecipeBin", "That deleted recipe is no longer kept."));
     QJsonParseError error;
     const QJsonObject recipe = QJsonDocument::fromJson(read.value(0).toString().toUtf8(), &error).object();
     const QVariant picture = read.value(1);
     const QJsonObject meal = recipe.value(QStringLiteral("meal")).toObject();
     if (error.error != QJsonParseError::NoError || meal.isEmpty())
-        throw db::DbError(QStringLiteral("That deleted recipe cannot be read back."));
+        throw db::DbError(
+            QCoreApplication::translate("RecipeBin", "That deleted recipe cannot be read back."));
 
     db::Transaction transaction(c);
     Restored restored;

@@ -61,19 +61,22 @@ RecipeDetails::RecipeDetails(db::TableDataset &meals, Shell &shell, QWidget *par
     yield->setPlaceholderText(QCoreApplication::translate("RecipeDetails", "e.g. 4 servings, 12 muffins"));
     form->addRow(caption(QCoreApplication::translate("RecipeDetails", "&Yield:"), yield), yield);
 
-    const char *const timeFields[][3] = {{"Meal_Prep_Time", "RecipePrepTime", "Preparation:"},
-                                         {"Meal_Cook_Time", "RecipeCookTime", "Cooking:"},
-                                         {"Meal_Total_Time", "RecipeTotalTime", "Total:"}};
+    const char *const timeFields[][4] = {
+        {"Meal_Prep_Time", "RecipePrepTime", QT_TRANSLATE_NOOP("RecipeDetails", "Preparation:"),
+         QT_TRANSLATE_NOOP("RecipeDetails", "Preparation in minutes")},
+        {"Meal_Cook_Time", "RecipeCookTime", QT_TRANSLATE_NOOP("RecipeDetails", "Cooking:"),
+         QT_TRANSLATE_NOOP("RecipeDetails", "Cooking in minutes")},
+        {"Meal_Total_Time", "RecipeTotalTime", QT_TRANSLATE_NOOP("RecipeDetails", "Total:"),
+         QT_TRANSLATE_NOOP("RecipeDetails", "Total in minutes")}};
     for (int t = 0; t < 3; ++t) {
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         DBLineEdit *minutes = box(3 + t, timeFields[t][0], timeFields[t][1], Kind::WholeNumber, 5);
-        minutes->setAccessibleName(QLatin1String(timeFields[t][2]).chopped(1) +
-                                   QStringLiteral(" in minutes"));
+        minutes->setAccessibleName(QCoreApplication::translate("RecipeDetails", timeFields[t][3]));
         minutes->setMaximumWidth(minutes->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
         row->addWidget(minutes);
-        row->addWidget(new QLabel(QStringLiteral("min"), body), 1);
-        form->addRow(caption(QLatin1String(timeFields[t][2]), minutes), row);
+        row->addWidget(new QLabel(QCoreApplication::translate("RecipeDetails", "min"), body), 1);
+        form->addRow(caption(QCoreApplication::translate("RecipeDetails", timeFields[t][2]), minutes), row);
     }
 
     DBLineEdit *cuisine = box(6, "Meal_Cuisine", "RecipeCuisine", Kind::Text, 255);

@@ -6,6 +6,7 @@
 #include "toolkit/db/Transaction.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -271,21 +272,33 @@ ImportCounts importFiles(TDataModule1 &data, const QStringList &paths, const std
     return counts;
 }
 
-QString importReport(const ImportCounts &counts, const QString &sources) {
-    QString text = QStringLiteral("Imported %1 recipes, skipped %2 (names already in the book), %3 %4 had no "
-                                  "recipe.")
-                       .arg(counts.imported)
-                       .arg(counts.skipped)
-                       .arg(counts.withoutRecipe.size())
-                       .arg(sources);
+QString importReport(const ImportCounts &counts, Sources from) {
+    const bool web = from == Sources::Addresses;
+    // Whole sentences for files and for addresses, so that a translation can order each its own way.
+    QString text = web ? QCoreApplication::translate(
+                             "RecipeImport",
+                             "Imported %1 recipes, skipped %2 (names already in the book), %3 addresses had "
+                             "no recipe.")
+                       : QCoreApplication::translate(
+                             "RecipeImport",
+                             "Imported %1 recipes, skipped %2 (names already in the book), %3 files had no "
+                             "recipe.");
+    text = text.arg(counts.imported).arg(counts.skipped).arg(counts.withoutRecipe.size());
+    const auto paragraph = [&text](const QString &sentence) { text += QStringLiteral("\n\n") + sentence; };
     if (!counts.withoutRecipe.isEmpty())
-        text += QStringLiteral("\n\nNo recipe in: ") + counts.withoutRecipe.join(QStringLiteral(", "));
+        paragraph(QCoreApplication::translate("RecipeImport", "No recipe in: %1")
+                      .arg(counts.withoutRecipe.join(QStringLiteral(", "))));
     if (!counts.refused.isEmpty())
-        text += QStringLiteral("\n\nThese recipes could not be written, and nothing of them was kept: ") +
-                counts.refused.join(QStringLiteral("; "));
-    if (!counts.unreadable.isEmpty())
-        text += QStringLiteral("\n\nThese %1 could not be read: ").arg(sources) +
-                counts.unreadable.join(QStringLiteral(", "));
+        paragraph(QCoreApplication::translate(
+                      "RecipeImport", "These recipes could not be written, and nothing of them was kept: %1")
+                      .arg(counts.refused.join(QStringLiteral("; "))));
+    if (!counts.unreadable.isEmpty()) {
+        const QString list = counts.unreadable.join(QStringLiteral(", "));
+        paragraph(
+            web ? QCoreApplication::translate("RecipeImport", "These addresses could not be read: %1")
+                      .arg(list)
+                : QCoreApplication::translate("RecipeImport", "These files could not be read: %1").arg(list));
+    }
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "toolkit/model/PlainName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -487,11 +488,13 @@ std::array<bool, 5> mealTimes(const Recipe &recipe) {
 
 QString refusal(const Recipe &recipe) {
     if (recipe.ingredientLines.isEmpty() && recipe.steps.isEmpty())
-        return QStringLiteral("no ingredients or steps on the page");
+        return QCoreApplication::translate("RecipeImport", "no ingredients or steps on the page");
     if (recipe.cutShort || recipe.ingredientLines.size() > MostIngredientLines)
-        return QStringLiteral("it has more than %1 ingredient lines").arg(MostIngredientLines);
+        return QCoreApplication::translate("RecipeImport", "it has more than %1 ingredient lines")
+            .arg(MostIngredientLines);
     if (methodText(recipe, false).size() > MostMethodCharacters)
-        return QStringLiteral("its method is longer than %L1 characters").arg(MostMethodCharacters);
+        return QCoreApplication::translate("RecipeImport", "its method is longer than %L1 characters")
+            .arg(MostMethodCharacters);
     return {};
 }
 
@@ -1106,7 +1109,8 @@ QList<Recipe> readWebPage(const QByteArray &bytes, const QString &pageFile, QStr
     const QByteArray part = html.mid(from, MostParsedBytes);
     if (nestingDepth(lower.mid(from, MostParsedBytes), DeepestNesting) > DeepestNesting) {
         if (problem != nullptr)
-            *problem = QStringLiteral("its elements nest more than %1 deep").arg(DeepestNesting);
+            *problem = QCoreApplication::translate("RecipeImport", "its elements nest more than %1 deep")
+                           .arg(DeepestNesting);
         return recipes;
     }
     GumboOptions options = kGumboDefaultOptions;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -109,8 +110,9 @@ void TForm1::Action14Execute() {
     m_data->OLDMeals.close();
     m_data->OLDSQLMI.close();
     old.close();
-    const QString chosen = m_services.dialogs.openFileName(QStringLiteral("Import Meals from Older DB"),
-                                                           {tr("MDB Files (*.mdb)"), tr("All Files (*)")});
+    const QString chosen =
+        m_services.dialogs.openFileName(QCoreApplication::translate("TForm1", "Import Meals from Older DB"),
+                                        {tr("MDB Files (*.mdb)"), tr("All Files (*)")});
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
     if (!backUpBeforeChange(tr("the import")))
@@ -187,7 +189,7 @@ void TForm1::Action15Execute() {
     if (!CheckChanges())
         return;
     const QStringList files = m_services.dialogs.openFileNames(
-        QStringLiteral("Import Recipes from Files"),
+        QCoreApplication::translate("TForm1", "Import Recipes from Files"),
         {tr("Recipe files (*.html *.htm *.mmf *.mxp *.txt)"), tr("All Files (*)")});
     if (files.isEmpty() || !backUpBeforeChange(tr("the import")))
         return;
@@ -221,8 +223,9 @@ void TForm1::Action15Execute() {
 void TForm1::importFromWebAddress() {
     if (!CheckChanges())
         return;
-    VaneDialog dialog(QStringLiteral("WebAddressDialog"), QStringLiteral("Import from Web Address"),
-                      QStringLiteral("Recipes straight from their pages"), this);
+    VaneDialog dialog(QStringLiteral("WebAddressDialog"),
+                      QCoreApplication::translate("TForm1", "Import from Web Address"),
+                      QCoreApplication::translate("TForm1", "Recipes straight from their pages"), this);
     auto *caption = new QLabel(tr("&Addresses:"), &dialog);
     auto *box = new QPlainTextEdit(&dialog);
     box->setObjectName(QStringLiteral("WebAddresses"));
@@ -252,7 +255,7 @@ void TForm1::importAddresses(const QStringList &addresses) {
     // A progress box with Cancel; the window stays drawn while the pages come.
     QProgressDialog progress(tr("Fetching the recipes..."), tr("Cancel"), 0, 0, this);
     progress.setObjectName(QStringLiteral("WebImportProgress"));
-    progress.setWindowTitle(QStringLiteral("Import from Web Address"));
+    progress.setWindowTitle(QCoreApplication::translate("TForm1", "Import from Web Address"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     recipefiles::ImportCounts counts;
@@ -270,9 +273,9 @@ void TForm1::importAddresses(const QStringList &addresses) {
         m_services.dialogs.showError(
             tr("The import stopped: %1\n\n%2")
                 .arg(datafile::householdMessage(failure),
-                     recipefiles::importReport(counts, QStringLiteral("addresses"))));
+                     recipefiles::importReport(counts, recipefiles::Sources::Addresses)));
         return;
     }
-    m_services.dialogs.showInformation(recipefiles::importReport(counts, QStringLiteral("addresses")));
+    m_services.dialogs.showInformation(recipefiles::importReport(counts, recipefiles::Sources::Addresses));
     tellDone(tr("Imported %1 recipes, skipped %2").arg(counts.imported).arg(counts.skipped));
 }

@@ -22,11 +22,13 @@
 #include "toolkit/widgets/TextLimit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
@@ -148,8 +150,9 @@ void TForm1::buildRecipePage() {
     auto *right = new QVBoxLayout;
     page->addLayout(right, 0, 1);
     right->setSpacing(6);
-    DBGrid2 = new DBGrid(m_data->SQLMEAL1, {QStringLiteral("Ingredients_Description"), QStringLiteral("Group")},
-                         {tr("Description"), tr("Group")}, body);
+    DBGrid2 =
+        new DBGrid(m_data->SQLMEAL1, {QStringLiteral("Ingredients_Description"), QStringLiteral("Group")},
+                   {tr("Description"), tr("Group")}, body);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setAccessibleName(tr("Ingredients of the recipe"));
     DBGrid2->setColumnModes({QHeaderView::Stretch, QHeaderView::Stretch});
@@ -207,7 +210,8 @@ void TForm1::buildRecipePage() {
     RbButton26 = button("RbButton26", QT_TR_NOOP("Email Recipe"), &TForm1::RbButton26Click);
     recipeButtons->addWidget(RbButton21);
     recipeButtons->addWidget(RbButton26);
-    auto *readAmounts = new QPushButton(QStringLiteral("Read Amounts from Method"), body);
+    auto *readAmounts =
+        new QPushButton(QCoreApplication::translate("TForm1", "Read Amounts from Method"), body);
     readAmounts->setObjectName(QStringLiteral("ReadAmountsFromMethod"));
     connect(readAmounts, &QPushButton::clicked, this, [this] { run([this] { readAmountsFromMethod(); }); });
     recipeButtons->addWidget(readAmounts);
@@ -255,7 +259,7 @@ void TForm1::LoadNewPicture1Click() {
     // A camera's photo is offered at a size the page and the printout can show, rather than whole: a book
     // of photographs would grow by megabytes a recipe.
     const auto megabytes = [](qsizetype size) {
-        return QString::number(std::max(0.1, double(size) / 1e6), 'f', 1);
+        return QLocale().toString(std::max(0.1, double(size) / 1e6), 'f', 1);
     };
     const QSize size = picture::pictureSize(bytes);
     QString done = tr("Loaded the picture (%1 MB)").arg(megabytes(bytes.size()));
@@ -263,7 +267,8 @@ void TForm1::LoadNewPicture1Click() {
         const QByteArray smaller = picture::reduced(bytes);
         if (!smaller.isEmpty() && smaller.size() < bytes.size()) {
             if (m_services.dialogs.propose(
-                    QStringLiteral(
+                    QCoreApplication::translate(
+                        "TForm1",
                         "This photo is %1 x %2 pixels (%3 MB). Keep it at 2,000 pixels (about %4 MB)?")
                         .arg(size.width())
                         .arg(size.height())
@@ -305,8 +310,8 @@ void TForm1::ClearPicture1Click() {
         meals.post();
     const qint64 id = meals.field(QStringLiteral("Meal_ID")).asInteger();
     const RowSnapshot picture =
-        RowSnapshot::columns(m_data->ADOConnectionMain, QStringLiteral("Meal"), {QStringLiteral("Meal_Picture")},
-                             QStringLiteral("Meal_ID=?"), {id});
+        RowSnapshot::columns(m_data->ADOConnectionMain, QStringLiteral("Meal"),
+                             {QStringLiteral("Meal_Picture")}, QStringLiteral("Meal_ID=?"), {id});
     meals.edit();
     meals.setValue(QStringLiteral("Meal_Picture"), QVariant());
     postOrUndo(meals);
@@ -489,7 +494,8 @@ void TForm1::RbButton7Click() {
     if (!onChosenRecipe())
         return;
     if (!m_services.dialogs.confirm(
-            QStringLiteral("Delete the recipe \"%1\" with its ingredient list and picture?")
+            QCoreApplication::translate("TForm1",
+                                        "Delete the recipe \"%1\" with its ingredient list and picture?")
                 .arg(DBLookupComboBox2->currentText())))
         return;
     // Kept whole in the bin first, in the same transaction: Undo, or File > Deleted Recipes... for 30 days,
@@ -503,12 +509,13 @@ void TForm1::RbButton7Click() {
         m_data->MEALS.deleteCurrent();
         transaction.commit();
     }
-    pushUndo(QStringLiteral("Delete Recipe \"%1\"").arg(name), UndoKind::Book, [this, kept] {
-        const recipebin::Restored back = recipebin::restore(m_data->ADOConnectionMain, kept);
-        m_data->MEALS.close();
-        m_data->MEALS.open();
-        m_data->MEALS.locate(QStringLiteral("Meal_ID"), back.mealId);
-    });
+    pushUndo(QCoreApplication::translate("TForm1", "Delete Recipe \"%1\"").arg(name), UndoKind::Book,
+             [this, kept] {
+                 const recipebin::Restored back = recipebin::restore(m_data->ADOConnectionMain, kept);
+                 m_data->MEALS.close();
+                 m_data->MEALS.open();
+                 m_data->MEALS.locate(QStringLiteral("Meal_ID"), back.mealId);
+             });
     rereadRecipeList();
     DBLookupComboBox2CloseUp();
     tellDone(
@@ -575,7 +582,9 @@ void TForm1::readAmountsFromMethod() {
     }
     RefreshIngredients();
     m_ingredientTabs->setCurrentWidget(m_linesEditor);
-    tellDone(QStringLiteral("\"%1\": %2 ingredient lines read from the method").arg(name).arg(top.size()));
+    tellDone(QCoreApplication::translate("TForm1", "\"%1\": %2 ingredient lines read from the method")
+                 .arg(name)
+                 .arg(top.size()));
 }
 
 void TForm1::readAllAmountsFromMethods() {

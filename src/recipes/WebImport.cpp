@@ -5,6 +5,7 @@
 #include "toolkit/db/DbError.h"
 #include "toolkit/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -25,7 +26,7 @@ public:
 };
 
 QString sizeInWords(qint64 bytes) {
-    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    return QCoreApplication::translate("WebImport", "%1 MB").arg(bytes / (1024 * 1024));
 }
 
 /// Why a reply gave nothing, in words.
@@ -33,32 +34,35 @@ QString failureOf(const QNetworkReply &reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     switch (reply.error()) {
     case QNetworkReply::ContentNotFoundError:
-        return QStringLiteral("the page was not found (%1)").arg(status != 0 ? status : 404);
+        return QCoreApplication::translate("WebImport", "the page was not found (%1)")
+            .arg(status != 0 ? status : 404);
     case QNetworkReply::ContentAccessDenied:
     case QNetworkReply::ContentOperationNotPermittedError:
     case QNetworkReply::AuthenticationRequiredError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return QStringLiteral("the server refused it (%1)").arg(status);
+        return QCoreApplication::translate("WebImport", "the server refused it (%1)").arg(status);
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("its certificate could not be trusted, so nothing was read from it");
+        return QCoreApplication::translate(
+            "WebImport", "its certificate could not be trusted, so nothing was read from it");
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("there is no such site, or no connection to the internet");
+        return QCoreApplication::translate("WebImport",
+                                           "there is no such site, or no connection to the internet");
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
-        return QStringLiteral("no connection could be made to it");
+        return QCoreApplication::translate("WebImport", "no connection could be made to it");
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
-        return QStringLiteral("it sends the reader on from address to address");
+        return QCoreApplication::translate("WebImport", "it sends the reader on from address to address");
     default:
         break;
     }
     if (status >= 400)
-        return QStringLiteral("the server answered with an error (%1)").arg(status);
-    return QStringLiteral("it could not be read (%1)").arg(reply.errorString());
+        return QCoreApplication::translate("WebImport", "the server answered with an error (%1)").arg(status);
+    return QCoreApplication::translate("WebImport", "it could not be read (%1)").arg(reply.errorString());
 }
 
 } // namespace
@@ -68,7 +72,7 @@ Fetched fetch(const QUrl &address, const std::function<bool()> &cancelled, qint6
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        out.failure = QStringLiteral("it is not a web address");
+        out.failure = QCoreApplication::translate("WebImport", "it is not a web address");
         return out;
     }
     // The desktop's proxy (the https_proxy and no_proxy of the environment) is honoured.
@@ -114,11 +118,12 @@ Fetched fetch(const QUrl &address, const std::function<bool()> &cancelled, qint6
         out.bytes += reply->readAll();
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     if (tooLarge)
-        out.failure = QStringLiteral("it is larger than %1").arg(sizeInWords(most));
+        out.failure = QCoreApplication::translate("WebImport", "it is larger than %1").arg(sizeInWords(most));
     else if (stopped)
         out.failure.clear();
     else if (reply->error() == QNetworkReply::OperationCanceledError)
-        out.failure = QStringLiteral("it did not answer within %1 seconds").arg(seconds);
+        out.failure =
+            QCoreApplication::translate("WebImport", "it did not answer within %1 seconds").arg(seconds);
     else if (reply->error() != QNetworkReply::NoError)
         out.failure = failureOf(*reply);
     if (!out.failure.isEmpty() || stopped)
@@ -157,7 +162,8 @@ recipefiles::ImportCounts importAddresses(TDataModule1 &data, const QStringList 
         }
         const bool html = page.contentType.isEmpty() || page.contentType.contains(QLatin1String("html"));
         if (!html || kindOf(page.bytes.left(64 * 1024)) != Kind::WebPage) {
-            counts.unreadable << QStringLiteral("%1 (it is not a web page)").arg(text);
+            counts.unreadable
+                << QCoreApplication::translate("WebImport", "%1 (it is not a web page)").arg(text);
             continue;
         }
         QString problem;

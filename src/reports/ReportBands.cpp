@@ -2,6 +2,8 @@
 
 #include "ReportStyle.h"
 
+#include <QCoreApplication>
+
 namespace reportbands {
 
 report::Band pageHeader(const QString &name, const QString &title, double titleLeft) {
@@ -45,7 +47,8 @@ report::Band pageFooter(const QString &printTime, const QString &ofPages, double
                 c.text(printTimeLeft, 1.9, 118, printTime, font, Qt::AlignLeft, DarkGrey);
                 // One piece, right-aligned at the band's end: whole up to "Page: 9999 of 9999".
                 const double right = c.band().width() - 1.2;
-                c.text(right - 50, 1.9, 50, QStringLiteral("Page: %1%2").arg(page.page).arg(ofPages), font,
+                c.text(right - 50, 1.9, 50,
+                       QCoreApplication::translate("Report", "Page: %1%2").arg(page.page).arg(ofPages), font,
                        Qt::AlignRight, DarkGrey);
             },
             false};

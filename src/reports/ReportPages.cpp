@@ -32,8 +32,8 @@ void TForm1::previewCounted(const std::function<report::BandReport()> &build, QS
         ofPages = tr(" of ") + QString::number(pages);
         printTime = this->printTime();
         report.emplace(build());
-        tellDone(pages == 1 ? QStringLiteral("%1: 1 page").arg(report->title)
-                            : QStringLiteral("%1: %2 pages").arg(report->title).arg(pages));
+        tellDone(pages == 1 ? tr("%1: 1 page").arg(report->title)
+                            : tr("%1: %n pages", nullptr, pages).arg(report->title));
     }
     showReport(*report);
 }

@@ -3,6 +3,8 @@
 #include "ReportBands.h"
 #include "ReportStyle.h"
 
+#include <QCoreApplication>
+
 TReportIngredientsList::TReportIngredientsList(const QString &dataFile)
     : ReportLayout(QStringLiteral("ReportIngredientsList"), true, dataFile)
     , Groups(QStringLiteral("Groups"), ADOConnection1)
@@ -26,19 +28,19 @@ void TReportIngredientsList::open() {
 report::BandReport TReportIngredientsList::QuickRep1() const {
     using namespace reportstyle;
     report::BandReport r;
-    r.title = QStringLiteral("Ingredients List Report");
-    r.fileName = QStringLiteral("Ingredients List");
+    r.title = QCoreApplication::translate("Report", "Ingredients List Report");
+    r.fileName = QCoreApplication::translate("Report", "Ingredients List");
     r.columns = 2;
-    r.pageHeader =
-        reportbands::pageHeader(QStringLiteral("VaneMix"), QStringLiteral("Ingredients List"), 137.1);
+    r.pageHeader = reportbands::pageHeader(QStringLiteral("VaneMix"), r.fileName, 137.1);
     r.pageFooter = reportbands::pageFooter(QRLabelPrintTime, QRLabel7, 1.9);
-    r.columnHeader =
-        report::Band{7.9,
-                     [](report::Canvas &c, const report::PageInfo &) {
-                         c.text(5.3, 1.0, 80, QStringLiteral("Ingredients Description"), plain(9, true));
-                         c.fillRect(0, 5.6, c.band().width(), 1.1, QColor(150, 150, 150));
-                     },
-                     false};
+    r.columnHeader = report::Band{7.9,
+                                  [](report::Canvas &c, const report::PageInfo &) {
+                                      c.text(5.3, 1.0, 80,
+                                             QCoreApplication::translate("Report", "Ingredients Description"),
+                                             plain(9, true));
+                                      c.fillRect(0, 5.6, c.band().width(), 1.1, QColor(150, 150, 150));
+                                  },
+                                  false};
     const int description = ADOQuery1.fieldIndex(QStringLiteral("Ingredients_Description"));
     const int group = ADOQuery1.fieldIndex(QStringLiteral("Group"));
     for (int row = 0; row < ADOQuery1.recordCount(); ++row) {

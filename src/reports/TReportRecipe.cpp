@@ -5,6 +5,7 @@
 #include "recipes/PictureData.h"
 #include "toolkit/db/SqlText.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -15,9 +16,10 @@ const QSize PrintedPicture(479, 354);
 /// Minutes as a cook reads them: "45 min", "1 h", "1 h 25 min".
 QString timeText(int minutes) {
     if (minutes < 60)
-        return QStringLiteral("%1 min").arg(minutes);
-    return minutes % 60 == 0 ? QStringLiteral("%1 h").arg(minutes / 60)
-                             : QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("Report", "%1 min").arg(minutes);
+    return minutes % 60 == 0
+               ? QCoreApplication::translate("Report", "%1 h").arg(minutes / 60)
+               : QCoreApplication::translate("Report", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 /// What the recipe's details say that a cook wants on paper: how much it makes, how long it takes, where
@@ -26,20 +28,22 @@ QList<std::pair<QString, QString>> printedDetails(const db::QueryDataset &master
     QList<std::pair<QString, QString>> details;
     const QString yield = master.value(row, QStringLiteral("Meal_Yield")).toString().simplified();
     if (!yield.isEmpty())
-        details.push_back({QStringLiteral("Yield"), yield});
+        details.push_back({QCoreApplication::translate("Report", "Yield"), yield});
     QStringList times;
     for (const auto &[field, words] :
-         {std::pair{"Meal_Prep_Time", "Preparation"}, std::pair{"Meal_Cook_Time", "Cooking"},
-          std::pair{"Meal_Total_Time", "Total"}}) {
+         {std::pair{"Meal_Prep_Time", QT_TRANSLATE_NOOP("Report", "Preparation")},
+          std::pair{"Meal_Cook_Time", QT_TRANSLATE_NOOP("Report", "Cooking")},
+          std::pair{"Meal_Total_Time", QT_TRANSLATE_NOOP("Report", "Total")}}) {
         const int minutes = master.value(row, QLatin1String(field)).toInt();
         if (minutes > 0)
-            times << QStringLiteral("%1 %2").arg(QLatin1String(words), timeText(minutes));
+            times << QCoreApplication::translate("Report", "%1 %2", "a time's name and its length")
+                         .arg(QCoreApplication::translate("Report", words), timeText(minutes));
     }
     if (!times.isEmpty())
-        details.push_back({QStringLiteral("Time"), times.join(QStringLiteral(", "))});
+        details.push_back({QCoreApplication::translate("Report", "Time"), times.join(QStringLiteral(", "))});
     const QString source = master.value(row, QStringLiteral("Meal_Source")).toString().simplified();
     if (!source.isEmpty())
-        details.push_back({QStringLiteral("Source"), source});
+        details.push_back({QCoreApplication::translate("Report", "Source"), source});
     return details;
 }
 
@@ -90,10 +94,9 @@ void TReportRecipe::open(const QString *name) {
 report::BandReport TReportRecipe::QuickRep1() const {
     using namespace reportstyle;
     report::BandReport r;
-    r.title = QStringLiteral("Recipe Book");
-    r.fileName = m_name.isEmpty() ? r.title : QStringLiteral("Recipe %1").arg(m_name);
-    r.pageHeader =
-        reportbands::pageHeader(QStringLiteral("VaneRecipe"), QStringLiteral("Recipe Book"), 141.3);
+    r.title = QCoreApplication::translate("Report", "Recipe Book");
+    r.fileName = m_name.isEmpty() ? r.title : QCoreApplication::translate("Report", "Recipe %1").arg(m_name);
+    r.pageHeader = reportbands::pageHeader(QStringLiteral("VaneRecipe"), r.title, 141.3);
     r.pageFooter = reportbands::pageFooter(QRLabelPrintTime, QRLabel7, 1.9);
 
     // The ingredients of every recipe, in order, found by the recipe's key.
@@ -146,14 +149,14 @@ report::BandReport TReportRecipe::QuickRep1() const {
         recipe.startsNewPage = true;
         recipe.paint = [=, this](report::Canvas &c, const report::PageInfo &) {
             c.rule(0, 1, Qt::black);
-            c.text(4.2, 1.3, 28, QStringLiteral("Meal"), bold);
+            c.text(4.2, 1.3, 28, QCoreApplication::translate("Report", "Meal"), bold);
             for (qsizetype l = 0; l < nameLines.size(); ++l)
                 c.line(33.1, 1.3 + double(l) * lineStep, nameLines.at(l), text);
-            c.text(120.7, 1.3, 20, QStringLiteral("Category"), bold);
+            c.text(120.7, 1.3, 20, QCoreApplication::translate("Report", "Category"), bold);
             for (qsizetype l = 0; l < typeLines.size(); ++l)
                 c.line(141.8, 1.3 + double(l) * lineStep, typeLines.at(l), text);
             c.rule(6.6 + grown, 1, Qt::black);
-            c.text(4.2, 8.2 + grown, 28, QStringLiteral("Recipe"), bold);
+            c.text(4.2, 8.2 + grown, 28, QCoreApplication::translate("Report", "Recipe"), bold);
             for (qsizetype l = 0; l < first.size(); ++l)
                 c.line(33.1, 8.2 + grown + double(l) * lineStep, first.at(l), text);
             if (readable) {
@@ -166,14 +169,14 @@ report::BandReport TReportRecipe::QuickRep1() const {
         };
         r.details.push_back(std::move(recipe));
         // What goes on at the top of a later page is headed by the recipe's name.
-        const QStringList carriedName =
-            report::wrappedLines(150, name + QStringLiteral(" (continued)"), text);
+        const QStringList carriedName = report::wrappedLines(
+            150, QCoreApplication::translate("Report", "%1 (continued)").arg(name), text);
         const double carriedHeight = 8.2 + double(carriedName.size() - 1) * lineStep;
         const auto carried = std::make_shared<const report::Band>(
             report::Band{carriedHeight,
                          [=](report::Canvas &c, const report::PageInfo &) {
                              c.rule(0, 1, Qt::black);
-                             c.text(4.2, 1.3, 28, QStringLiteral("Meal"), bold);
+                             c.text(4.2, 1.3, 28, QCoreApplication::translate("Report", "Meal"), bold);
                              for (qsizetype l = 0; l < carriedName.size(); ++l)
                                  c.line(33.1, 1.3 + double(l) * lineStep, carriedName.at(l), text);
                              c.rule(carriedHeight - 1.6, 1, Qt::black);
@@ -216,7 +219,8 @@ report::BandReport TReportRecipe::QuickRep1() const {
         push(report::Band{7.9,
                           [bold](report::Canvas &c, const report::PageInfo &) {
                               c.rule(0, 1, Qt::black);
-                              c.text(4.2, 2.0, 40, QStringLiteral("Ingredients"), bold);
+                              c.text(4.2, 2.0, 40, QCoreApplication::translate("Report", "Ingredients"),
+                                     bold);
                               c.rule(7.9, 1, Qt::black);
                           },
                           false});

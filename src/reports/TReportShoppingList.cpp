@@ -8,6 +8,8 @@
 #include "shopping/ShoppingStatements.h"
 #include "toolkit/db/SqlText.h"
 
+#include <QCoreApplication>
+
 TReportShoppingList::TReportShoppingList(const QString &dataFile)
     : ReportLayout(QStringLiteral("ReportShoppingList"), true, dataFile)
     , ADOQuery1(QStringLiteral("ADOQuery1"), ADOConnection1) {}
@@ -33,25 +35,26 @@ void TReportShoppingList::open(int week, int year) {
 report::BandReport TReportShoppingList::QuickRep1() const {
     using namespace reportstyle;
     report::BandReport r;
-    r.title = QStringLiteral("Shopping List Report");
-    r.fileName = QStringLiteral("Shopping List week %1 %2").arg(m_week).arg(m_year);
+    r.title = QCoreApplication::translate("Report", "Shopping List Report");
+    r.fileName = QCoreApplication::translate("Report", "Shopping List week %1 %2").arg(m_week).arg(m_year);
     r.columns = 2;
     const QString week =
         ADOQuery1.isEmpty() ? QString() : ADOQuery1.value(0, QStringLiteral("WeekNumber")).toString();
     const QString year =
         ADOQuery1.isEmpty() ? QString() : ADOQuery1.value(0, QStringLiteral("YearNumber")).toString();
-    r.titleBand =
-        reportbands::weekTitle(QStringLiteral("Vane Shopping"), QStringLiteral(" Shopping List for week:"),
-                               {149.0, 158.8, 160.6, 16.1}, week, year);
+    r.titleBand = reportbands::weekTitle(QStringLiteral("Vane Shopping"),
+                                         QCoreApplication::translate("Report", " Shopping List for week:"),
+                                         {149.0, 158.8, 160.6, 16.1}, week, year);
     r.columnHeader.height = 10.6;
     r.columnHeader.paint = [](report::Canvas &c, const report::PageInfo &) {
         c.rule(0.5, 2, Qt::black);
         const QFont font = plain(9, true);
         // Every header stays inside its own column, with room before the next column's first.
-        c.text(0, 3.2, 14.2, QStringLiteral("Checked"), font, Qt::AlignLeft);
-        c.text(15.1, 3.2, 36, QStringLiteral("Ingredients Needed"), font);
-        c.text(52.7, 3.2, 18, QStringLiteral("Group"), font);
-        c.text(c.band().width() - 23.2, 3.2, 20.5, QStringLiteral("No Of Meals"), font, Qt::AlignHCenter);
+        c.text(0, 3.2, 14.2, QCoreApplication::translate("Report", "Checked"), font, Qt::AlignLeft);
+        c.text(15.1, 3.2, 36, QCoreApplication::translate("Report", "Ingredients Needed"), font);
+        c.text(52.7, 3.2, 18, QCoreApplication::translate("Report", "Group"), font);
+        c.text(c.band().width() - 23.2, 3.2, 20.5, QCoreApplication::translate("Report", "No Of Meals"), font,
+               Qt::AlignHCenter);
         c.rule(9.6, 3, QColor(150, 150, 150));
     };
     const int description = ADOQuery1.fieldIndex(QStringLiteral("IngredientsDescription"));

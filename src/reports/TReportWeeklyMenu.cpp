@@ -3,6 +3,8 @@
 #include "ReportBands.h"
 #include "ReportStyle.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 /// Where each day's block stands on the detail band (millimetres).
@@ -119,22 +121,25 @@ void TReportWeeklyMenu::fill(int week, int year, const std::vector<menu::Entry> 
 report::BandReport TReportWeeklyMenu::QuickRep1() const {
     using namespace reportstyle;
     report::BandReport r;
-    r.title = QStringLiteral("Weekly Menu Report");
-    r.fileName = QStringLiteral("Weekly Menu week %1 %2").arg(lblWeekNumber, lblYearNumber);
+    r.title = QCoreApplication::translate("Report", "Weekly Menu Report");
+    r.fileName =
+        QCoreApplication::translate("Report", "Weekly Menu week %1 %2").arg(lblWeekNumber, lblYearNumber);
     r.pageLayout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
     r.footerOnEveryPage = false;
-    r.titleBand = reportbands::weekTitle(QStringLiteral("VaneMenu"), QStringLiteral("   Menu for week:"),
+    r.titleBand = reportbands::weekTitle(QStringLiteral("VaneMenu"),
+                                         QCoreApplication::translate("Report", "   Menu for week:"),
                                          {237.9, 248.4, 250.3, 16.7}, lblWeekNumber, lblYearNumber);
     const std::vector<std::array<DayPart, 7>> pages = spread(m_txt, m_time);
     for (size_t p = 0; p < pages.size(); ++p) {
         report::Band detail;
         detail.height = 158.75;
         detail.startsNewPage = p > 0;
-        const QString heading = p == 0 ? QString()
-                                       : QStringLiteral("Menu for week %1 of %2, page %3")
-                                             .arg(lblWeekNumber, lblYearNumber)
-                                             .arg(p + 1);
+        const QString heading = p == 0
+                                    ? QString()
+                                    : QCoreApplication::translate("Report", "Menu for week %1 of %2, page %3")
+                                          .arg(lblWeekNumber, lblYearNumber)
+                                          .arg(p + 1);
         const menu::Week week{lblWeekNumber.toInt(), lblYearNumber.toInt()};
         detail.paint = [page = pages[p], p, heading, week](report::Canvas &c, const report::PageInfo &) {
             c.fill(Qt::white);
@@ -152,7 +157,9 @@ report::BandReport TReportWeeklyMenu::QuickRep1() const {
                     continue;
                 const QString caption = menu::dayCaption(week, day);
                 c.text(b.captionLeft, b.captionTop, 56,
-                       part.continued ? caption + QStringLiteral(" (continued)") : caption, plain(10, true));
+                       part.continued ? QCoreApplication::translate("Report", "%1 (continued)").arg(caption)
+                                      : caption,
+                       plain(10, true));
                 // Each line of the time memo names the time of the meal beside it.
                 const QFont timeFont = plain(part.points, false, true);
                 const QFont mealFont = plain(part.points);
@@ -168,8 +175,8 @@ report::BandReport TReportWeeklyMenu::QuickRep1() const {
                 }
                 if (part.continues)
                     c.text(b.captionLeft, memoBottom(day) - ContinuedNote, 60,
-                           QStringLiteral("continued on page %1").arg(p + 2), plain(8, false, true),
-                           Qt::AlignLeft, QColor(110, 110, 110));
+                           QCoreApplication::translate("Report", "continued on page %1").arg(p + 2),
+                           plain(8, false, true), Qt::AlignLeft, QColor(110, 110, 110));
             }
         };
         r.details.push_back(std::move(detail));

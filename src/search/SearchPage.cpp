@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -96,7 +97,7 @@ void TForm1::buildSearchPage() {
     lbResult = new QListWidget(body);
     lbResult->setObjectName(QStringLiteral("lbResult"));
     lbResult->setAccessibleName(tr("Search Result"));
-    lbResult->setToolTip(QStringLiteral("Double-click to select recipe"));
+    lbResult->setToolTip(QCoreApplication::translate("TForm1", "Double-click to select recipe"));
     lbResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbResult->setTextElideMode(Qt::ElideMiddle);
     resultCaption->setBuddy(lbResult);

@@ -1,5 +1,6 @@
 #include "CalDav.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QEventLoop>
@@ -111,7 +112,8 @@ QByteArray basic(const QString &user, const QString &password) {
 }
 
 QString notCalDav(const QUrl &url) {
-    return QStringLiteral("%1 is not the address of a CalDAV server: give the address of the server, or of "
+    return QCoreApplication::translate(
+               "Sharing", "%1 is not the address of a CalDAV server: give the address of the server, or of "
                           "your calendars on it")
         .arg(url.toDisplayString());
 }
@@ -148,7 +150,8 @@ Client::Reply Client::send(const QByteArray &verb, const QUrl &url, const QByteA
     if (!url.isValid() || url.host().isEmpty() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         out.outcome.failure =
-            QStringLiteral("\"%1\" is not a web address: it begins with https:// or http://")
+            QCoreApplication::translate("Sharing",
+                                        "\"%1\" is not a web address: it begins with https:// or http://")
                 .arg(url.toString());
         return out;
     }
@@ -196,35 +199,42 @@ Client::Reply Client::send(const QByteArray &verb, const QUrl &url, const QByteA
     }
     const QString server = url.host();
     if (status == 401 || error == QNetworkReply::AuthenticationRequiredError) {
-        out.outcome.failure = QStringLiteral("%1 refused the user name or password: check them under File > "
+        out.outcome.failure = QCoreApplication::translate(
+                                  "Sharing", "%1 refused the user name or password: check them under File > "
                                              "Sharing...")
                                   .arg(server);
     } else if (error == QNetworkReply::SslHandshakeFailedError) {
         out.outcome.failure =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Sharing",
                 "The certificate of %1 could not be trusted, so nothing was sent to it. Ask whoever "
                 "keeps the server, or use its address with a trusted certificate.")
                 .arg(server);
     } else if (error == QNetworkReply::OperationCanceledError) {
         out.outcome.failure =
-            QStringLiteral("%1 did not answer within %2 seconds. Nothing was changed; try again later.")
+            QCoreApplication::translate(
+                "Sharing", "%1 did not answer within %2 seconds. Nothing was changed; try again later.")
                 .arg(server)
                 .arg(seconds);
     } else if (status == 0 && error != QNetworkReply::NoError) {
         out.outcome.failure =
-            QStringLiteral("No connection to %1 (%2). Check the address and that the computer is online; "
+            QCoreApplication::translate(
+                "Sharing", "No connection to %1 (%2). Check the address and that the computer is online; "
                            "nothing was changed.")
                 .arg(server, errorText);
     } else if (status >= 500) {
         out.outcome.failure =
-            QStringLiteral("%1 failed to answer (%2). Nothing was changed here; try again later.")
+            QCoreApplication::translate(
+                "Sharing", "%1 failed to answer (%2). Nothing was changed here; try again later.")
                 .arg(server)
                 .arg(status);
     } else if (status == 403) {
-        out.outcome.failure = QStringLiteral("%1 does not let this user change %2.").arg(server, url.path());
+        out.outcome.failure = QCoreApplication::translate("Sharing", "%1 does not let this user change %2.")
+                                  .arg(server, url.path());
     } else if (status == 412) {
         out.outcome.failure =
-            QStringLiteral("An item on %1 was changed by a phone while it was being written. Share the week "
+            QCoreApplication::translate(
+                "Sharing", "An item on %1 was changed by a phone while it was being written. Share the week "
                            "again.")
                 .arg(server);
     }
@@ -334,7 +344,7 @@ Outcome Client::makeCollection(const QString &name, bool tasks, QUrl &made) {
     if (reply.outcome.status != 201 && reply.outcome.status != 200) {
         Outcome refused;
         refused.status = reply.outcome.status;
-        refused.failure = QStringLiteral("%1 would not make the %2 \"%3\" (%4).")
+        refused.failure = QCoreApplication::translate("Sharing", "%1 would not make the %2 \"%3\" (%4).")
                               .arg(at.host(), QLatin1String(tasks ? "task list" : "calendar"), name)
                               .arg(reply.outcome.status);
         return refused;
@@ -357,7 +367,8 @@ Outcome Client::objects(const QUrl &collection, const char *component, QList<Obj
         wrong.status = reply.outcome.status;
         wrong.failure =
             reply.outcome.status == 404
-                ? QStringLiteral("The collection %1 is no longer on the server: choose another under "
+                ? QCoreApplication::translate(
+                      "Sharing", "The collection %1 is no longer on the server: choose another under "
                                  "File > Sharing...")
                       .arg(collection.toDisplayString())
                 : notCalDav(collection);
@@ -381,8 +392,9 @@ Outcome Client::put(const QUrl &object, const QByteArray &data, const QString &e
     if (reply.outcome.status < 200 || reply.outcome.status >= 300) {
         Outcome refused;
         refused.status = reply.outcome.status;
-        refused.failure =
-            QStringLiteral("%1 would not take an item (%2).").arg(object.host()).arg(refused.status);
+        refused.failure = QCoreApplication::translate("Sharing", "%1 would not take an item (%2).")
+                              .arg(object.host())
+                              .arg(refused.status);
         return refused;
     }
     newEtag = reply.etag;
@@ -401,8 +413,9 @@ Outcome Client::remove(const QUrl &object, const QString &etag) {
     if (reply.outcome.status < 200 || reply.outcome.status >= 300) {
         Outcome refused;
         refused.status = reply.outcome.status;
-        refused.failure =
-            QStringLiteral("%1 would not delete an item (%2).").arg(object.host()).arg(refused.status);
+        refused.failure = QCoreApplication::translate("Sharing", "%1 would not delete an item (%2).")
+                              .arg(object.host())
+                              .arg(refused.status);
         return refused;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "SecretStore.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -21,11 +22,12 @@ QString run(QKeychain::Job &job) {
     if (job.error() == QKeychain::NoError)
         return {};
     if (job.error() == QKeychain::EntryNotFound)
-        return QStringLiteral("no password is kept for it");
+        return QCoreApplication::translate("Sharing", "no password is kept for it");
     if (job.error() == QKeychain::NoBackendAvailable)
-        return QStringLiteral("the desktop has no secret store running (a keyring or a wallet)");
+        return QCoreApplication::translate("Sharing",
+                                           "the desktop has no secret store running (a keyring or a wallet)");
     if (job.error() == QKeychain::AccessDeniedByUser || job.error() == QKeychain::AccessDenied)
-        return QStringLiteral("the secret store was not opened");
+        return QCoreApplication::translate("Sharing", "the secret store was not opened");
     return job.errorString();
 }
 

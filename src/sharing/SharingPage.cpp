@@ -9,6 +9,7 @@
 #include "toolkit/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
 #include <QSaveFile>
@@ -117,7 +118,7 @@ void TForm1::syncWeek(bool share, bool quiet) {
                     .arg(result.mealsWritten)
                     .arg(result.deleted);
     if (result.ticksTaken > 0 || !result.added.isEmpty() || !share)
-        done << QStringLiteral("from the phones: %1 ticks, %2 items added")
+        done << QCoreApplication::translate("TForm1", "from the phones: %1 ticks, %2 items added")
                     .arg(result.ticksTaken)
                     .arg(result.added.size());
     tellDone(done.join(QStringLiteral("; ")));

@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -135,7 +137,7 @@ void TForm1::buildShoppingPage() {
     JvUpDown1->setFixedHeight(Edit3->sizeHint().height());
     form->addWidget(JvUpDown1, 2, 2);
     EditAmount = edit("EditAmount", QT_TR_NOOP("&Amount:"), 3);
-    EditAmount->setPlaceholderText(QStringLiteral("e.g. 500 g"));
+    EditAmount->setPlaceholderText(tr("e.g. 500 g"));
     limitCharacters(EditAmount, 50);
     right->addLayout(form);
 
@@ -227,7 +229,7 @@ QString TForm1::updateShoppingList(ListUpdate how) {
     case ListUpdate::Keep:
         return tr("kept as edited");
     case ListUpdate::Replace:
-        return QStringLiteral("%1 items")
+        return QCoreApplication::translate("TForm1", "%1 items")
             .arg(shopping::regenerateWeekList(*m_data, SelectedWeek, SelectedYear, household()));
     case ListUpdate::Merge:
         break;
@@ -291,8 +293,10 @@ shopping::Household TForm1::household() const {
         booksettings::value(m_data->ADOConnectionMain, QLatin1String(booksettings::People)).toInt();
     if (people > 0)
         h.people = people;
-    if (booksettings::value(m_data->ADOConnectionMain, QLatin1String(booksettings::Units)) ==
-        QLatin1String("US"))
+    // A book that was never told its units takes the locale's: US customary in the US, else metric.
+    const QString units = booksettings::value(m_data->ADOConnectionMain, QLatin1String(booksettings::Units));
+    if (units == QLatin1String("US") ||
+        (units.isEmpty() && QLocale().measurementSystem() == QLocale::ImperialUSSystem))
         h.system = amounts::System::UsCustomary;
     return h;
 }
@@ -331,8 +335,9 @@ bool TForm1::AddToShoppingList(const QString &description, const QString &group,
                                const QString &amount) {
     const std::optional<qint64> count = shopping::parseQuantity(quantity);
     if (!count) {
-        m_services.dialogs.showError(QStringLiteral("The quantity must be a whole number from 1 to %1.")
-                                         .arg(shopping::MaximumQuantity));
+        m_services.dialogs.showError(
+            QCoreApplication::translate("TForm1", "The quantity must be a whole number from 1 to %1.")
+                .arg(shopping::MaximumQuantity));
         return false;
     }
     m_data->runSql(shopping::rowCountQuery(SelectedWeek, SelectedYear, description));
@@ -380,19 +385,20 @@ void TForm1::DeleteFromShoppingList(const QString &description) {
         shopping::markHandEdited(*m_data, SelectedWeek, SelectedYear);
         transaction.commit();
     }
-    pushRowsUndo(QStringLiteral("Delete \"%1\" from the Shopping List").arg(description), std::move(before),
-                 [this, week, inWeek] {
-                     for (const char *table : {"ShoppingListRemoved", "ShoppingListHandEdits"}) {
-                         db::Statement clear(
-                             m_data->ADOConnectionMain,
-                             QStringLiteral("DELETE FROM %1 WHERE ").arg(QLatin1String(table)) + inWeek);
-                         clear.bind(1, week.at(0));
-                         clear.bind(2, week.at(1));
-                         clear.step();
-                     }
-                 });
+    pushRowsUndo(
+        QCoreApplication::translate("TForm1", "Delete \"%1\" from the Shopping List").arg(description),
+        std::move(before), [this, week, inWeek] {
+            for (const char *table : {"ShoppingListRemoved", "ShoppingListHandEdits"}) {
+                db::Statement clear(m_data->ADOConnectionMain,
+                                    QStringLiteral("DELETE FROM %1 WHERE ").arg(QLatin1String(table)) +
+                                        inWeek);
+                clear.bind(1, week.at(0));
+                clear.bind(2, week.at(1));
+                clear.step();
+            }
+        });
     RefreshShoppingList();
-    tellDone(QStringLiteral("\"%1\" deleted from the shopping list of week %2")
+    tellDone(QCoreApplication::translate("TForm1", "\"%1\" deleted from the shopping list of week %2")
                  .arg(description)
                  .arg(SelectedWeek));
     Edit1->clear();

@@ -1,6 +1,7 @@
 // What the desktop shows of the program's work: the status bar after each save, the mark of unsaved picks,
 // the navigation bar on the smallest window, the welcome text and the splash as first seen, the file the
 // PDF box offers, and colours that stay readable on a dark palette.
+#include "app/Language.h"
 #include "app/TForm4.h"
 #include "app/Theme.h"
 #include "reports/TReportShoppingList.h"
@@ -44,6 +45,32 @@ protected:
         : ProgramTest(QDateTime(QDate(2005, 12, 31), QTime(9, 0))) {}
     QString said() const { return w.statusBar()->currentMessage(); }
     QAbstractButton *button(const char *name) { return w.findChild<QAbstractButton *>(QLatin1String(name)); }
+};
+
+/// The program's texts in a language of its translations from before the program starts, the English
+/// ones again after.
+class LanguageSpoken {
+public:
+    explicit LanguageSpoken(const char *code) {
+        if (QLatin1String(code) != QLatin1String("en"))
+            language::install(QLatin1String(code));
+    }
+    ~LanguageSpoken() { language::uninstall(m_before); }
+    LanguageSpoken(const LanguageSpoken &) = delete;
+    LanguageSpoken &operator=(const LanguageSpoken &) = delete;
+
+private:
+    QLocale m_before;
+};
+
+/// The pages looked at in English and in every language the program is translated into.
+class EveryLanguageTest : public LanguageSpoken,
+                          public DesktopPolishTest,
+                          public ::testing::WithParamInterface<const char *> {
+protected:
+    EveryLanguageTest()
+        : LanguageSpoken(GetParam()) {}
+    bool english() const { return QLatin1String(GetParam()) == QLatin1String("en"); }
 };
 
 /// Contrast ratio of two colours as the web's accessibility guidelines measure it.
@@ -238,7 +265,7 @@ TEST_F(DesktopPolishTest, TheProgramsOwnColoursKeepTheirContrastOnLightAndDarkPa
     }
 }
 
-TEST_F(DesktopPolishTest, NoPageScrollsSidewaysOnTheSmallestWindow) {
+TEST_P(EveryLanguageTest, NoPageScrollsSidewaysOnTheSmallestWindow) {
     program.show();
     w.resize(800, 580);
     for (const auto &[name, open] : pages()) {
@@ -315,7 +342,7 @@ QStringList cutNames(QWidget &window, const QStringList &names) {
 
 } // namespace
 
-TEST_F(DesktopPolishTest, NamesOfThirtyCharactersShowWholeOnEveryPageOfTheSmallestWindow) {
+TEST_P(EveryLanguageTest, NamesOfThirtyCharactersShowWholeOnEveryPageOfTheSmallestWindow) {
     const QString recipe = QStringLiteral("Roasted squash & goat's cheese");
     const QString other = QStringLiteral("Whole-wheat pancakes with figs");
     const QString ingredient = QStringLiteral("Smoked Mediterranean sea salts");
@@ -421,11 +448,12 @@ TEST_F(DesktopPolishTest, TabBringsEachWeeklyBoxIntoView) {
     EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect()) << "Friday's dessert is scrolled into view";
 }
 
-// Captions, buttons and tabs of every page of the smallest window stand whole at a 9, 10 or 11 pt font.
-TEST_F(DesktopPolishTest, EveryPageShowsItsTextsWholeAtAnyDesktopFont) {
+// Captions, buttons and tabs of every page of the smallest window stand whole at a 9, 10 or 11 pt font;
+// in a translation, whose texts run longer, at the largest of them.
+TEST_P(EveryLanguageTest, EveryPageShowsItsTextsWholeAtAnyDesktopFont) {
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
-    for (const int points : {9, 10, 11}) {
+    for (const int points : english() ? std::vector<int>{9, 10, 11} : std::vector<int>{11}) {
         // The font the desktop has when the program starts, each time on a book of its own.
         QFont font = usual;
         font.setPointSize(points);
@@ -450,7 +478,8 @@ TEST_F(DesktopPolishTest, EveryPageShowsItsTextsWholeAtAnyDesktopFont) {
             for (int i = 0; i < 3; ++i)
                 QApplication::processEvents();
             const auto where = [&, page = page](QWidget *widget, const QString &text) {
-                return QStringLiteral("%1 pt, %2 page: %3 '%4' is cut")
+                return QStringLiteral("%1, %2 pt, %3 page: %4 '%5' is cut")
+                    .arg(QLatin1String(GetParam()))
                     .arg(points)
                     .arg(QLatin1String(page),
                          widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName(),
@@ -509,3 +538,8 @@ TEST_F(DesktopPolishTest, FocusShowsOnEveryControlTabReaches) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageTest, ::testing::Values("en", "de", "fr", "es", "it", "nl"),
+                         [](const ::testing::TestParamInfo<const char *> &spoken) {
+                             return std::string(spoken.param);
+                         });

@@ -1,9 +1,12 @@
 #include "app/Language.h"
 #include "support/ProgramTest.h"
+#include "toolkit/report/BandReport.h"
 
 #include "toolkit/widgets/DBGrid.h"
 #include "toolkit/widgets/DBLookupComboBox.h"
+#include "toolkit/widgets/MonthCalendar.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -149,6 +152,49 @@ TEST(Translations, TheLanguageChosenSpeaksFromTheNextStart) {
     EXPECT_EQ(w.DBGrid2->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
     w.JvXPBar5Click();
     EXPECT_GT(w.DBLookupComboBox4->count(), 0);
+    // The reports speak it too, with the date in its order.
+    next.book.exec(
+        QStringLiteral("INSERT INTO ShoppingList(WeekNumber,YearNumber,IngredientsDescription,"
+                       "IngredientsCount,IngredientsType) VALUES(50,2026,'Milch',2,'Milchprodukte')"));
+    QString title;
+    w.showReport = [&title](const report::BandReport &r) { title = r.title; };
+    w.RbButton20Click();
+    EXPECT_EQ(title, QStringLiteral("Einkaufsliste"));
+    EXPECT_EQ(w.printTime(), QStringLiteral("Gedruckt: 12.12.2026 um 09:00"));
     language::choose(QString());
     EXPECT_TRUE(language::chosen().isEmpty());
+}
+
+// A book never told its units takes the locale's, and the calendars begin their weeks on Saturday with the
+// planning week unless asked for the language's own first day.
+TEST(Translations, UnitsAndTheCalendarWeekFollowTheLocaleWhereAsked) {
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] {
+        language::setCalendarInLanguageWeek(false);
+        language::uninstall(before);
+    });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        Started american;
+        EXPECT_EQ(american.program.mainWindow().household().system, amounts::System::UsCustomary);
+        american.book.exec(QStringLiteral("INSERT INTO Book_Settings(Setting_Name,Setting_Value) "
+                                          "VALUES('Units','Metric')"));
+        EXPECT_EQ(american.program.mainWindow().household().system, amounts::System::Metric)
+            << "what the household chose holds";
+    }
+    language::install(QStringLiteral("de"));
+    {
+        Started german;
+        EXPECT_EQ(german.program.mainWindow().household().system, amounts::System::Metric);
+        EXPECT_EQ(german.program.mainWindow().JvMonthCalendar21->firstDayOfWeek(), Qt::Saturday);
+        german.program.mainWindow().showModal = [](QDialog &box) {
+            box.findChild<QCheckBox *>(QStringLiteral("CalendarLanguageWeek"))->setChecked(true);
+            box.accept();
+        };
+        german.program.mainWindow().findChild<QAction *>(QStringLiteral("ActionLanguage"))->trigger();
+        EXPECT_EQ(german.program.mainWindow().JvMonthCalendar21->firstDayOfWeek(), Qt::Monday);
+    }
+    Started next;
+    EXPECT_EQ(next.program.mainWindow().JvMonthCalendar21->firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(next.program.mainWindow().SelectedWeek, 50) << "the planning week is the same";
 }

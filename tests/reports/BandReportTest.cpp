@@ -71,4 +71,10 @@ TEST(BandReport, PrintTimeText) {
               QStringLiteral("Printed:  8-Dec-2026,  at  12:05 AM"));
     EXPECT_EQ(printTimeText(QDateTime(QDate(2026, 12, 8), QTime(12, 0)), english),
               QStringLiteral("Printed:  8-Dec-2026,  at  12:00 PM"));
+    // Another language has its own order, the year whole and a 24-hour clock.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_TRUE(printTimeText(QDateTime(QDate(2026, 12, 12), QTime(14, 7)), german)
+                    .contains(QStringLiteral("12.12.2026")));
+    EXPECT_TRUE(printTimeText(QDateTime(QDate(2026, 12, 12), QTime(14, 7)), german)
+                    .contains(QStringLiteral("14:07")));
 }

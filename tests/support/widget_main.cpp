@@ -11,6 +11,9 @@ int main(int argc, char **argv) {
     // And the settings it remembers between runs, to a folder of the run's own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // The texts and formats the tests compare are the program's own, whatever the desktop speaks.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "BandReport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QImage>
@@ -238,6 +239,15 @@ double textHeight(double width, const QString &text, const QFont &font) {
 QString printTimeText(const QDateTime &moment, const QLocale &locale) {
     const QDate date = moment.date();
     const QTime time = moment.time();
+    // Another language says it its own way, with the locale's date and a 24-hour clock where it has one.
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        // The language's short date, with the year whole: "12.12.2026".
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        return QCoreApplication::translate("Report", "Printed: %1 at %2")
+            .arg(locale.toString(date, format), locale.toString(time, QLocale::ShortFormat));
+    }
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     return QStringLiteral("Printed:  %1-%2-%3,  at  %4:%5 %6")
         .arg(date.day())
