@@ -5,14 +5,17 @@
 #include "toolkit/widgets/DBGrid.h"
 #include "toolkit/widgets/DBLookupComboBox.h"
 #include "toolkit/widgets/MonthCalendar.h"
+#include "toolkit/widgets/ReportPreview.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -157,9 +160,22 @@ TEST(Translations, TheLanguageChosenSpeaksFromTheNextStart) {
         QStringLiteral("INSERT INTO ShoppingList(WeekNumber,YearNumber,IngredientsDescription,"
                        "IngredientsCount,IngredientsType) VALUES(50,2026,'Milch',2,'Milchprodukte')"));
     QString title;
-    w.showReport = [&title](const report::BandReport &r) { title = r.title; };
+    const QString keep = qEnvironmentVariable("MEALVANE_REPORT_DIR");
+    QTemporaryDir output;
+    const QString pdf = QDir(keep.isEmpty() ? output.path() : keep).filePath(QStringLiteral("de.pdf"));
+    w.showReport = [&title, &pdf](const report::BandReport &r) {
+        title = r.title;
+        EXPECT_TRUE(saveReportAsPdf(r, pdf));
+    };
     w.RbButton20Click();
     EXPECT_EQ(title, QStringLiteral("Einkaufsliste"));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *caption :
+         {"Einkaufsliste für Woche:", "Benötigte Zutaten", "Seite: 1 von 1", "Gedruckt:"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(caption))) << caption << "\n" << page.toStdString();
     EXPECT_EQ(w.printTime(), QStringLiteral("Gedruckt: 12.12.2026 um 09:00"));
     language::choose(QString());
     EXPECT_TRUE(language::chosen().isEmpty());
