@@ -315,6 +315,13 @@ Die letzte gute Sicherung ist „%1“: Um zu ihr zurückzukehren, wählen Sie D
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>INGREDIENTS:</source>
+        <translation>ZUTATEN:</translation>
+    </message>
+</context>
+<context>
     <name>Mealvane</name>
     <message>
         <source>it is damaged</source>

@@ -315,6 +315,13 @@ La última copia buena es «%1»: para volver a ella, elija Archivo &gt; Restaur
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>INGREDIENTS:</source>
+        <translation>INGREDIENTES:</translation>
+    </message>
+</context>
+<context>
     <name>Mealvane</name>
     <message>
         <source>it is damaged</source>

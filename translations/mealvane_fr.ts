@@ -315,6 +315,13 @@ La dernière bonne sauvegarde est « %1 » : pour y revenir, choisissez Fichier 
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>INGREDIENTS:</source>
+        <translation>INGRÉDIENTS :</translation>
+    </message>
+</context>
+<context>
     <name>Mealvane</name>
     <message>
         <source>it is damaged</source>

@@ -315,6 +315,13 @@ L’ultima copia buona è «%1»: per tornarvi, scegliete File &gt; Ripristina d
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>INGREDIENTS:</source>
+        <translation>INGREDIENTI:</translation>
+    </message>
+</context>
+<context>
     <name>Mealvane</name>
     <message>
         <source>it is damaged</source>

@@ -315,6 +315,13 @@ De laatste goede reservekopie is ‘%1’: kies Bestand &gt; Reservekopie terugz
     </message>
 </context>
 <context>
+    <name>Mail</name>
+    <message>
+        <source>INGREDIENTS:</source>
+        <translation>INGREDIËNTEN:</translation>
+    </message>
+</context>
+<context>
     <name>Mealvane</name>
     <message>
         <source>it is damaged</source>

@@ -1,5 +1,7 @@
 #include "RecipeMessage.h"
 
+#include <QCoreApplication>
+
 namespace mail {
 
 namespace {
@@ -50,7 +52,9 @@ QString body(const QString &name, const QString &method, const std::array<bool, 
     text += QString(text.size(), u'-');
     text = u'\r' + text + QStringLiteral("\r\r");
     text += method + QStringLiteral(" \r\r");
-    text += QStringLiteral("INGREDIENTS: \r-----------\r");
+    // The caption underlined to its own length, whatever the language writes it with.
+    const QString caption = QCoreApplication::translate("Mail", "INGREDIENTS:");
+    text += caption + QStringLiteral(" \r") + QString(caption.size() - 1, u'-') + u'\r';
     for (const QString &ingredient : ingredients)
         text += ingredient + u'\r';
     return normalised(text);
