@@ -1359,11 +1359,11 @@ Um sie zu verwenden, schließen Sie Mealvane, legen Sie die beschädigte Datei w
     </message>
     <message>
         <source>Click on Pick-A-Week from the buttons that appear on the lower right</source>
-        <translation>Klicken Sie unten rechts auf Woche auswürfeln</translation>
+        <translation>Klicken Sie unten rechts auf Woche würfeln</translation>
     </message>
     <message>
         <source>Click on Save Menu in that same button panel</source>
-        <translation>Klicken Sie in derselben Leiste auf Speiseplan speichern</translation>
+        <translation>Klicken Sie in derselben Leiste auf Speichern</translation>
     </message>
     <message>
         <source>You have randomly chosen your entire menu for the week!</source>

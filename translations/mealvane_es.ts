@@ -1359,7 +1359,7 @@ Para usarlo, cierre Mealvane, guarde el archivo dañado en otro sitio y ponga el
     </message>
     <message>
         <source>Click on Pick-A-Week from the buttons that appear on the lower right</source>
-        <translation>Haga clic en Sortear la semana entre los botones de abajo a la derecha</translation>
+        <translation>Haga clic en Sortear todo entre los botones de abajo a la derecha</translation>
     </message>
     <message>
         <source>Click on Save Menu in that same button panel</source>

@@ -1359,11 +1359,11 @@ Pour l’utiliser, fermez Mealvane, rangez le fichier endommagé ailleurs et met
     </message>
     <message>
         <source>Click on Pick-A-Week from the buttons that appear on the lower right</source>
-        <translation>Cliquez sur Tirer la semaine parmi les boutons en bas à droite</translation>
+        <translation>Cliquez sur Tirer semaine parmi les boutons en bas à droite</translation>
     </message>
     <message>
         <source>Click on Save Menu in that same button panel</source>
-        <translation>Cliquez sur Enregistrer le menu dans ces mêmes boutons</translation>
+        <translation>Cliquez sur Enregistrer dans ces mêmes boutons</translation>
     </message>
     <message>
         <source>You have randomly chosen your entire menu for the week!</source>

@@ -1359,7 +1359,7 @@ Per usarlo, chiudete Mealvane, mettete altrove il file danneggiato e al suo post
     </message>
     <message>
         <source>Click on Pick-A-Week from the buttons that appear on the lower right</source>
-        <translation>Fate clic su Estrai la settimana tra i pulsanti in basso a destra</translation>
+        <translation>Fate clic su Estrai tutto tra i pulsanti in basso a destra</translation>
     </message>
     <message>
         <source>Click on Save Menu in that same button panel</source>

@@ -1363,7 +1363,7 @@ Om het te gebruiken: sluit Mealvane, zet het beschadigde bestand ergens anders n
     </message>
     <message>
         <source>Click on Save Menu in that same button panel</source>
-        <translation>Klik bij dezelfde knoppen op Menu opslaan</translation>
+        <translation>Klik bij dezelfde knoppen op Opslaan</translation>
     </message>
     <message>
         <source>You have randomly chosen your entire menu for the week!</source>

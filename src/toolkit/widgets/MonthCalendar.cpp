@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QTextCharFormat>
 
 MonthCalendar::MonthCalendar(QWidget *parent)
@@ -26,6 +27,17 @@ void MonthCalendar::changeEvent(QEvent *event) {
     QCalendarWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         colourWeekends();
+}
+
+void MonthCalendar::resizeEvent(QResizeEvent *event) {
+    QCalendarWidget::resizeEvent(event);
+    // Some languages write the short names with four letters ("sam."), which a narrow column cuts.
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        widest = std::max(widest, metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)));
+    setHorizontalHeaderFormat(widest + 6 > width() / 7 ? QCalendarWidget::SingleLetterDayNames
+                                                       : QCalendarWidget::ShortDayNames);
 }
 
 bool MonthCalendar::eventFilter(QObject *watched, QEvent *event) {
